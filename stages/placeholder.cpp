@@ -1,0 +1,1 @@
+// The schedule form and the schedules land here.
