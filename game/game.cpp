@@ -1,0 +1,24 @@
+#include "game/game.hpp"
+
+#include "game/globals.hpp"
+#include "game/obj_control.hpp"
+
+namespace game {
+
+void install(rt::Engine& e) {
+    add_rooms(e);
+    add_stage_timelines(e);
+    add_combat_collisions(e);
+}
+
+std::filesystem::path save_path(const rt::Engine& e) { return e.data_dir / "save.ini"; }
+
+Globals& globals(rt::Engine& e) { return e.globals<Globals>(); }
+
+obj_control& control(rt::Engine& e) {
+    obj_control* c = e.first<obj_control>();
+    if (!c) throw std::logic_error("obj_control does not exist");
+    return *c;
+}
+
+} // namespace game

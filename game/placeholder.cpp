@@ -1,1 +1,0 @@
-// Game object types land here.

@@ -1,0 +1,99 @@
+#pragma once
+// A platform with no window and no sound: it records what was drawn, played,
+// opened and requested, so tests can assert on it.
+
+#include "runtime/platform.hpp"
+
+#include <string>
+#include <vector>
+
+namespace rt::headless {
+
+struct DrawCall {
+    enum Kind { sprite, label, rect } kind;
+    std::string name; // sprite name, font, or "" for a rect
+    int frame = 0;
+    double x = 0, y = 0;
+    double alpha = 1;
+    std::string text;
+};
+
+class RecordingRenderer : public Renderer {
+public:
+    void begin_frame(int, int) override { calls.clear(); }
+    void draw_sprite(const Sprite& s, int frame, double x, double y, double alpha,
+                     double angle) override;
+    void draw_text(const std::string& font, double x, double y, const std::string& text,
+                   Color) override;
+    void fill_rect(const Rect& r, Color) override;
+    std::vector<DrawCall> calls; // this frame's
+    bool record = true;          // off for long simulations
+};
+
+class RecordingAudio : public Audio {
+public:
+    struct Call {
+        enum Op { play, loop, stop } op;
+        std::string name;
+        std::uint64_t frame;
+    };
+    void play(const std::string& s) override { calls.push_back({Call::play, s, frame}); }
+    void loop(const std::string& s) override { calls.push_back({Call::loop, s, frame}); }
+    void stop(const std::string& s) override { calls.push_back({Call::stop, s, frame}); }
+    int count(Call::Op op, const std::string& name) const;
+    std::vector<Call> calls;
+    std::uint64_t frame = 0; // set by the harness for the record
+};
+
+class RecordingUrls : public UrlOpener {
+public:
+    bool open_url(const std::string& url) override {
+        requested.push_back(url);
+        if (!is_web_url(url)) return false;
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> requested, opened;
+};
+
+// An ads service driven by the test: it records every call; loads complete
+// only when the test says so.
+class ScriptedAds : public AdsService {
+public:
+    void init(const std::string& id) override { log.push_back("init " + id); }
+    void load_interstitial() override {
+        log.push_back("load_interstitial");
+        ++loads;
+    }
+    std::string interstitial_status() const override { return status; }
+    void show_interstitial() override {
+        log.push_back("show_interstitial");
+        ++shows;
+        status = "Not Ready";
+    }
+    void add_banner(const std::string& id, int size_type) override {
+        log.push_back("add_banner " + id + " " + std::to_string(size_type));
+        ++banners;
+    }
+    void move_banner(double x, double y) override {
+        log.push_back("move_banner " + std::to_string(int(x)) + " " + std::to_string(int(y)));
+    }
+    std::vector<std::string> log;
+    std::string status = "Not Ready";
+    int loads = 0, shows = 0, banners = 0;
+};
+
+// The four services together, for an Engine.
+struct HeadlessPlatform {
+    RecordingRenderer renderer;
+    RecordingAudio audio;
+    RecordingUrls urls;
+    ScriptedAds scripted_ads;
+    AdsService* ads = &scripted_ads; // a test may put another service here
+    OsType os = OsType::linux;
+    Platform platform() {
+        return Platform{&renderer, &audio, &urls, ads, os};
+    }
+};
+
+} // namespace rt::headless

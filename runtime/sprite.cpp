@@ -1,0 +1,119 @@
+#include "runtime/sprite.hpp"
+
+#include "runtime/ini.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace rt {
+
+int Sprite::wrap_frame(double index) const {
+    if (frames <= 0 || !std::isfinite(index)) return 0;
+    long long i = static_cast<long long>(std::floor(index)) % frames;
+    return static_cast<int>(i < 0 ? i + frames : i);
+}
+
+std::string Sprite::attribute(const std::string& key, const std::string& fallback) const {
+    auto it = attributes.find(key);
+    return it == attributes.end() ? fallback : it->second;
+}
+
+namespace {
+
+// Splits "a, b x c" into numbers; any separator of space, comma or 'x'.
+bool parse_numbers(const std::string& text, std::vector<double>& out) {
+    out.clear();
+    std::string cleaned = text;
+    for (char& c : cleaned)
+        if (c == ',' || c == 'x' || c == 'X') c = ' ';
+    std::istringstream in(cleaned);
+    std::string word;
+    while (in >> word) {
+        double v = 0;
+        auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+        if (ec != std::errc() || p != word.data() + word.size() || !std::isfinite(v)) return false;
+        out.push_back(v);
+    }
+    return true;
+}
+
+} // namespace
+
+void SpriteBank::load_file(const std::filesystem::path& file) {
+    IniFile ini(file);
+    if (!ini.loaded()) throw AssetError(file.string() + ": cannot read sprite manifest");
+    for (const std::string& section : ini.sections()) {
+        Sprite s;
+        s.name = section;
+        s.base_dir = file.parent_path();
+        auto fail = [&](const std::string& what) {
+            throw AssetError(file.string() + ": sprite " + section + ": " + what);
+        };
+        std::vector<double> n;
+        for (const auto& [key, value] : ini.entries(section)) {
+            if (key == "size") {
+                if (!parse_numbers(value, n) || n.size() != 2 || n[0] <= 0 || n[1] <= 0)
+                    fail("size must be W x H");
+                s.width = static_cast<int>(n[0]);
+                s.height = static_cast<int>(n[1]);
+            } else if (key == "origin") {
+                if (!parse_numbers(value, n) || n.size() != 2) fail("origin must be X, Y");
+                s.origin_x = n[0];
+                s.origin_y = n[1];
+            } else if (key == "bbox") {
+                if (!parse_numbers(value, n) || n.size() != 4 || n[2] < 0 || n[3] < 0)
+                    fail("bbox must be X, Y, W, H");
+                s.bbox = {n[0], n[1], n[2], n[3]};
+                s.has_bbox = true;
+            } else if (key == "frames") {
+                if (!parse_numbers(value, n) || n.size() != 1 || n[0] < 1 || n[0] != std::floor(n[0]))
+                    fail("frames must be a whole number of 1 or more");
+                s.frames = static_cast<int>(n[0]);
+            } else {
+                s.attributes[key] = value;
+            }
+        }
+        if (s.width <= 0) fail("size is missing");
+        if (!s.has_bbox) {
+            s.bbox = {0, 0, double(s.width), double(s.height)};
+            s.has_bbox = s.attribute("collision", "yes") != "no";
+        }
+        add(std::move(s));
+    }
+}
+
+void SpriteBank::load_dir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+        throw AssetError(dir.string() + ": sprite folder not found");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".ini") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) load_file(f);
+}
+
+void SpriteBank::add(Sprite s) {
+    std::string name = s.name;
+    sprites_[name] = std::make_unique<Sprite>(std::move(s));
+}
+
+const Sprite* SpriteBank::find(const std::string& name) const {
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : it->second.get();
+}
+
+const Sprite& SpriteBank::get(const std::string& name) const {
+    if (const Sprite* s = find(name)) return *s;
+    throw std::logic_error("unknown sprite: " + name);
+}
+
+std::vector<const Sprite*> SpriteBank::all() const {
+    std::vector<const Sprite*> out;
+    for (const auto& [name, s] : sprites_) out.push_back(s.get());
+    return out;
+}
+
+} // namespace rt

@@ -1,0 +1,55 @@
+#pragma once
+// Sprites as data: size, origin, collision box and frame count come from the
+// sprite manifests, so the headless engine needs no pictures. What a picture
+// looks like (its file, a text label per frame, a fill fraction) is kept as
+// the manifest's own key/value pairs for the platform that draws it.
+
+#include "runtime/types.hpp"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+struct Sprite {
+    std::string name;
+    int width = 0, height = 0;
+    double origin_x = 0, origin_y = 0;
+    // Collision box in sprite pixels, relative to the sprite's top-left corner.
+    Rect bbox;
+    bool has_bbox = false;
+    int frames = 1;
+    std::map<std::string, std::string> attributes; // everything else in its section
+    std::filesystem::path base_dir;                // folder its files are relative to
+
+    // A frame index reduced into [0, frames): a frame out of range never fails.
+    int wrap_frame(double index) const;
+    std::string attribute(const std::string& key, const std::string& fallback = "") const;
+};
+
+class SpriteBank {
+public:
+    // Reads one manifest file: one section per sprite with the keys
+    //   size = W x H   origin = X, Y   bbox = X, Y, W, H   frames = N
+    // plus any keys the platform uses. Throws AssetError naming the file.
+    void load_file(const std::filesystem::path& file);
+    // Reads every *.ini in a folder, in name order.
+    void load_dir(const std::filesystem::path& dir);
+    void add(Sprite s);
+
+    const Sprite* find(const std::string& name) const;
+    const Sprite& get(const std::string& name) const; // throws on an unknown name
+    std::vector<const Sprite*> all() const;
+
+private:
+    std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+};
+
+struct AssetError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace rt

@@ -1,0 +1,203 @@
+// Rooms, timelines and on-screen keys.
+#include "engine_harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct obj_keeper : rt::Instance {
+    RT_OBJECT(obj_keeper, nullptr)
+    int made = 0, starts = 0, ends = 0, game_starts = 0;
+    std::string after_goto;
+    void on_create() override {
+        persistent = true;
+        ++made;
+    }
+    void on_room_start() override { ++starts; }
+    void on_room_end() override { ++ends; }
+    void on_game_start() override { ++game_starts; }
+    void on_step() override {
+        if (engine().room_name() == "first" && engine().frame_number() == 2) {
+            engine().goto_room("third");
+            engine().goto_room("second"); // the last request of a frame wins
+            after_goto = engine().room_name(); // code after the call still runs here
+        }
+    }
+};
+struct obj_local : rt::Instance {
+    RT_OBJECT(obj_local, nullptr)
+    int value = 0;
+    void on_create() override { value = 1; }
+};
+
+TEST(EngineRooms, DeferredChangeSetupAndPersistence) {
+    test::World w;
+    rt::RoomDef first;
+    first.name = "first";
+    first.place<obj_keeper>(0, 0);
+    first.place<obj_local>(0, 0);
+    rt::RoomDef second;
+    second.name = "second";
+    second.place<obj_keeper>(0, 0); // never made twice
+    second.place<obj_local>(5, 6, [](obj_local& l) { l.value = 7; });
+    rt::RoomDef third;
+    third.name = "third";
+    w.e.add_room(first);
+    w.e.add_room(second);
+    w.e.add_room(third);
+    w.e.start();
+    auto* keeper = w.e.first<obj_keeper>();
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_EQ(keeper->game_starts, 1);
+    EXPECT_EQ(keeper->starts, 1);
+    w.run(2);
+    EXPECT_EQ(keeper->after_goto, "first");
+    EXPECT_EQ(w.e.room_name(), "second");
+    EXPECT_EQ(w.e.room_index(), 1);
+    EXPECT_EQ(w.e.first<obj_keeper>(), keeper);
+    EXPECT_EQ(w.e.count<obj_keeper>(), 1);
+    EXPECT_EQ(keeper->made, 1);
+    EXPECT_EQ(keeper->ends, 1);
+    EXPECT_EQ(keeper->starts, 2);
+    EXPECT_EQ(keeper->game_starts, 1);
+    ASSERT_EQ(w.e.count<obj_local>(), 1);
+    EXPECT_EQ(w.e.first<obj_local>()->value, 7); // set-up ran after create
+    w.e.goto_next_room();
+    w.run(1);
+    EXPECT_EQ(w.e.room_name(), "third");
+    EXPECT_EQ(w.e.count<obj_local>(), 0);
+}
+
+TEST(EngineRooms, UnknownNamesAreReportedByName) {
+    test::World w;
+    rt::RoomDef only;
+    only.name = "only";
+    w.e.add_room(only);
+    w.e.start();
+    auto& inst = w.e.create<obj_local>(0, 0);
+    try {
+        w.e.goto_room("nowhere");
+        FAIL();
+    } catch (const std::logic_error& err) {
+        EXPECT_NE(std::string(err.what()).find("nowhere"), std::string::npos);
+    }
+    try {
+        w.e.start_timeline(inst, 40);
+        FAIL();
+    } catch (const std::logic_error& err) {
+        EXPECT_NE(std::string(err.what()).find("40"), std::string::npos);
+    }
+    EXPECT_THROW(w.e.goto_next_room(), std::logic_error);
+}
+
+struct obj_driver : rt::Instance {
+    RT_OBJECT(obj_driver, nullptr)
+    std::vector<std::pair<int, std::uint64_t>> fired; // (moment, frame)
+};
+
+TEST(EngineTimelines, MomentsFireOnceInOrderAndLoop) {
+    for (bool loop : {false, true}) {
+        test::World w;
+        rt::RoomDef r;
+        r.name = "r";
+        w.e.add_room(r);
+        rt::Timeline tl;
+        tl.name = "tl";
+        for (int k = 0; k < 3; ++k)
+            tl.moments.push_back({2 + 3 * k, [k](rt::Instance& i) {
+                                      auto& d = static_cast<obj_driver&>(i);
+                                      d.fired.emplace_back(k, d.engine().frame_number());
+                                  }});
+        w.e.add_timeline(5, tl);
+        w.e.start();
+        auto& d = w.e.create<obj_driver>(0, 0);
+        w.e.start_timeline(d, 5, 0, loop);
+        w.run(17);
+        using F = std::vector<std::pair<int, std::uint64_t>>;
+        F expected = {{0, 2}, {1, 5}, {2, 8}};
+        if (loop) expected.insert(expected.end(), {{0, 10}, {1, 13}, {2, 16}});
+        EXPECT_EQ(d.fired, expected) << "loop=" << loop;
+        EXPECT_EQ(w.e.timeline_running(d), loop);
+    }
+}
+
+TEST(EngineTimelines, RunEndsWithItsInstance) {
+    test::World w;
+    rt::RoomDef r;
+    r.name = "r";
+    w.e.add_room(r);
+    int fired = 0;
+    rt::Timeline tl;
+    tl.name = "tl";
+    tl.moments.push_back({3, [&](rt::Instance&) { ++fired; }});
+    w.e.add_timeline(0, tl);
+    w.e.start();
+    auto& d = w.e.create<obj_driver>(0, 0);
+    w.e.start_timeline(d, 0);
+    w.run(1);
+    d.destroy();
+    w.run(5);
+    EXPECT_EQ(fired, 0);
+}
+
+struct obj_listener : rt::Instance {
+    RT_OBJECT(obj_listener, "spr_box")
+    std::vector<std::string> log;
+    void on_key_press(rt::Key k) override {
+        if (k == rt::Key::control) log.push_back("press@" + std::to_string(engine().frame_number()));
+    }
+    void on_key_release(rt::Key k) override {
+        if (k == rt::Key::control)
+            log.push_back("release@" + std::to_string(engine().frame_number()));
+    }
+    void on_touch_press() override { log.push_back("on-me"); }
+};
+
+TEST(EngineInput, OnScreenKeyPressAndReleaseSlidingOffIncluded) {
+    test::World w;
+    rt::RoomDef r;
+    r.name = "r";
+    w.e.add_room(r);
+    w.e.start();
+    auto& l = w.e.create<obj_listener>(300, 300);
+    auto key = w.e.input().add_virtual_key({362, 640, 48, 48}, rt::Key::control);
+    w.touch(370, 650);
+    w.run(2); // press on frame 1, held on 2
+    w.touch(300, 650); // slides off the key, finger still down
+    w.run(1);
+    w.touch(380, 660); // slides back on
+    w.run(1);
+    w.lift();
+    w.run(1);
+    EXPECT_EQ(l.log, (std::vector<std::string>{"press@1", "release@3", "press@4", "release@5"}));
+    w.e.input().remove_virtual_key(key);
+    EXPECT_FALSE(w.e.input().has_virtual_key(key));
+    l.log.clear();
+    w.touch(370, 650);
+    w.run(1);
+    w.lift();
+    w.run(1);
+    EXPECT_TRUE(l.log.empty());
+    w.touch(300, 300); // on the instance's box
+    w.run(1);
+    EXPECT_EQ(l.log, (std::vector<std::string>{"on-me"}));
+}
+
+TEST(EngineInput, RoomChangeRemovesOnScreenKeys) {
+    test::World w;
+    rt::RoomDef a, b;
+    a.name = "a";
+    b.name = "b";
+    w.e.add_room(a);
+    w.e.add_room(b);
+    w.e.start();
+    w.e.input().add_virtual_key({0, 0, 10, 10}, rt::Key::space);
+    w.e.goto_room("b");
+    w.run(1);
+    EXPECT_EQ(w.e.input().virtual_key_count(), 0);
+}
+
+} // namespace

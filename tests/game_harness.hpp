@@ -1,0 +1,80 @@
+#pragma once
+// A headless game for scenario tests: the real rooms, sprites and sounds on
+// the recording platform, with a fresh save folder per test.
+
+#include "game/game.hpp"
+#include "game/globals.hpp"
+#include "game/obj_control.hpp"
+#include "runtime/engine.hpp"
+#include "runtime/platform/headless/headless.hpp"
+#include "runtime/sound_names.hpp"
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace test {
+
+inline const rt::SpriteBank& game_sprites() {
+    static const rt::SpriteBank bank = [] {
+        rt::SpriteBank b;
+        b.load_dir(std::filesystem::path(SKIES_SOURCE_DIR) / "assets" / "sprites");
+        return b;
+    }();
+    return bank;
+}
+
+struct Game {
+    rt::headless::HeadlessPlatform platform;
+    std::unique_ptr<rt::Engine> engine;
+    rt::Engine& e;
+    std::filesystem::path dir;
+
+    explicit Game(std::uint64_t seed = 1)
+        : engine(std::make_unique<rt::Engine>(platform.platform(), game_sprites())), e(*engine) {
+        static std::atomic<int> n{0};
+        dir = std::filesystem::temp_directory_path() /
+              ("skies-game-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        std::filesystem::create_directories(dir);
+        e.data_dir = dir;
+        e.seed(seed);
+        e.set_known_sounds(rt::sound_names(std::filesystem::path(SKIES_SOURCE_DIR) / "assets" / "sounds"));
+        game::install(e);
+    }
+    ~Game() {
+        engine.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // Starts the game in rm_loading (controller created, game-start event).
+    void boot() { e.start(); }
+    // Boots if needed, then enters `room` at the end of one frame.
+    void enter(const std::string& room) {
+        if (!e.running()) boot();
+        e.goto_room(room);
+        e.frame();
+    }
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            platform.audio.frame = e.frame_number() + 1;
+            e.frame();
+        }
+    }
+    void touch(double x, double y) { e.input().set_pointer(true, x, y); }
+    void lift() { e.input().set_pointer(false, 0, 0); }
+    void tap(double x, double y) {
+        touch(x, y);
+        run(1);
+        lift();
+        run(1);
+    }
+    game::obj_control& ctl() { return game::control(e); }
+    int played(const std::string& sound) const {
+        return platform.audio.count(rt::headless::RecordingAudio::Call::play, sound);
+    }
+};
+
+} // namespace test
