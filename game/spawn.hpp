@@ -1,0 +1,11 @@
+#pragma once
+// Making enemies and banners by kind, for the spawn schedules.
+
+#include "runtime/engine.hpp"
+#include "stages/schedule.hpp"
+
+namespace game {
+
+rt::Instance& create_enemy(rt::Engine& e, stages::Kind kind, double x, double y);
+
+} // namespace game
