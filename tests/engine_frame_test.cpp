@@ -133,20 +133,21 @@ TEST(EngineFrame, BothSidesHandleAContactAndDestroyedInstancesTakeNoMore) {
     test::World w;
     w.e.add_room(room("r"));
     w.e.start();
-    auto& shot = w.e.create<obj_shot>(100, 100);
-    auto& t = w.e.create<obj_target>(100, 100);
+    auto& shot = w.e.create<obj_shot>(100, 100); // first in creation order: first turn
+    auto& t1 = w.e.create<obj_target>(100, 100);
+    auto& t2 = w.e.create<obj_target>(100, 100);
     int shot_side = 0;
     w.e.on_collision<obj_shot, obj_target>([&](obj_shot&, obj_target&) { ++shot_side; });
-    w.e.on_collision<obj_target, obj_shot>([](obj_target& tt, obj_shot&) {
-        ++tt.hits;
-        tt.destroy();
+    w.e.on_collision<obj_target, obj_shot>([](obj_target& t, obj_shot& s) {
+        ++t.hits;
+        s.destroy();
     });
-    w.e.create<obj_target>(100, 100); // a second target, destroyed with the first contact
     w.run(1);
     EXPECT_EQ(shot_side, 2); // the shot met both targets in its own turn
-    EXPECT_EQ(t.hits, 1);
-    EXPECT_EQ(w.e.count<obj_target>(), 0);
-    EXPECT_FALSE(shot.destroyed());
+    EXPECT_EQ(t1.hits, 1);   // then the first target consumed it
+    EXPECT_EQ(t2.hits, 0);   // and the second never saw it
+    EXPECT_EQ(w.e.count<obj_shot>(), 0);
+    (void)shot;
 }
 
 struct obj_kid_shot : rt::Instance {
