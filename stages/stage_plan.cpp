@@ -13,8 +13,6 @@ bool covers(const MomentSpans& spans, int moment) {
                        [&](const MomentSpan& s) { return s.contains(moment); });
 }
 
-enum class Slot { pick, formation, single, end };
-
 } // namespace
 
 StagePlan& StagePlan::formation(int moment, const Shape& shape, std::string_view kinds) {
@@ -57,113 +55,144 @@ StagePlan& StagePlan::pick_instead_of_formation(int moment) {
     return *this;
 }
 
-std::vector<Moment> StagePlan::moments(Banner closing) const {
-    const int count = layout_.moment_count();
-    auto fail = [&](int moment, const std::string& what) {
+// The plan laid over its layout, one entry per moment, filled step by step.
+class StagePlan::Expansion {
+  public:
+    explicit Expansion(const StagePlan& plan)
+        : plan_(plan), layout_(plan.layout_), count_(layout_.moment_count()),
+          slots_(static_cast<std::size_t>(count_), Slot::pick), shapes_(slots_.size()),
+          kinds_(slots_.size()), chains_(slots_.size()), kinds_given_(slots_.size()),
+          chain_given_(slots_.size()) {}
+
+    std::vector<Moment> moments(Banner closing) {
+        place_layout();
+        place_formations();
+        place_singles();
+        for (const KindsPhase& phase : plan_.kinds_phases_)
+            apply(phase.spans, Slot::formation, kinds_, kinds_given_, phase.kinds, "kinds");
+        for (const ChainPhase& phase : plan_.chain_phases_)
+            apply(phase.spans, Slot::pick, chains_, chain_given_, phase.chain, "a chain");
+        std::vector<Moment> moments;
+        for (int m = 0; m < count_; ++m)
+            moments.push_back(moment(m, closing));
+        return moments;
+    }
+
+  private:
+    enum class Slot { pick, formation, single, end };
+
+    [[noreturn]] void fail(int moment, const std::string& what) const {
         throw std::invalid_argument(layout_.name() + ", moment " + std::to_string(moment) + ": " +
                                     what);
-    };
-
-    std::vector<Slot> slots(static_cast<std::size_t>(count), Slot::pick);
-    std::vector<const Shape*> shapes(slots.size(), nullptr);
-    auto slot = [&](int moment) -> Slot& { return slots[static_cast<std::size_t>(moment)]; };
-    if (const auto end = layout_.end_moment()) slot(*end) = Slot::end;
-    for (const LayoutFormation& f : layout_.formations()) {
-        slot(f.moment) = Slot::formation;
-        shapes[static_cast<std::size_t>(f.moment)] = f.shape;
-    }
-    for (int m : picks_instead_) {
-        if (m < 0 || m >= count || slot(m) != Slot::formation) fail(m, "no formation to replace");
-        slot(m) = Slot::pick;
     }
 
-    std::vector<std::string_view> kinds(slots.size());
-    for (const Formation& f : formations_) {
-        if (f.moment < 0 || f.moment >= count || slot(f.moment) == Slot::end)
-            fail(f.moment, "no formation can stand here");
-        const auto i = static_cast<std::size_t>(f.moment);
-        if (layout_.is_open()) {
-            if (slot(f.moment) == Slot::formation) fail(f.moment, "two formations");
-            if (!f.shape) fail(f.moment, "the formation needs a shape");
+    static std::size_t at(int moment) { return static_cast<std::size_t>(moment); }
+    bool in_range(int moment) const { return moment >= 0 && moment < count_; }
+    Slot& slot(int moment) { return slots_[at(moment)]; }
+
+    void place_layout() {
+        if (const auto end = layout_.end_moment()) slot(*end) = Slot::end;
+        for (const LayoutFormation& f : layout_.formations()) {
             slot(f.moment) = Slot::formation;
-        } else {
-            if (slot(f.moment) != Slot::formation)
-                fail(f.moment, "the layout has no formation here");
-            if (!kinds[i].empty()) fail(f.moment, "two kinds strings");
-            if (f.shape && shapes[i]) fail(f.moment, "the layout fixes the shape");
+            shapes_[at(f.moment)] = f.shape;
         }
-        if (f.shape) shapes[i] = f.shape;
-        kinds[i] = f.kinds;
-    }
-    for (const Single& s : singles_) {
-        if (s.moment < 0 || s.moment >= count || slot(s.moment) != Slot::pick)
-            fail(s.moment, "a single stands only where a pick could");
-        slot(s.moment) = Slot::single;
+        for (int m : plan_.picks_instead_) {
+            if (!in_range(m) || slot(m) != Slot::formation) fail(m, "no formation to replace");
+            slot(m) = Slot::pick;
+        }
     }
 
-    for (const KindsPhase& phase : kinds_phases_) {
-        bool used = false;
-        for (int m = 0; m < count; ++m) {
-            if (slot(m) != Slot::formation || !covers(phase.spans, m)) continue;
-            const auto i = static_cast<std::size_t>(m);
-            if (!kinds[i].empty()) fail(m, "two kinds strings");
-            kinds[i] = phase.kinds;
-            used = true;
+    void place_formations() {
+        for (const Formation& f : plan_.formations_) {
+            if (!in_range(f.moment) || slot(f.moment) == Slot::end)
+                fail(f.moment, "no formation can stand here");
+            if (layout_.is_open()) {
+                if (slot(f.moment) == Slot::formation) fail(f.moment, "two formations");
+                if (!f.shape) fail(f.moment, "the formation needs a shape");
+                slot(f.moment) = Slot::formation;
+            } else {
+                if (slot(f.moment) != Slot::formation) fail(f.moment, "no formation in the layout");
+                if (kinds_given_[at(f.moment)]) fail(f.moment, "two kinds strings");
+                if (f.shape && shapes_[at(f.moment)]) fail(f.moment, "the layout fixes the shape");
+            }
+            if (f.shape) shapes_[at(f.moment)] = f.shape;
+            kinds_[at(f.moment)] = f.kinds;
+            kinds_given_[at(f.moment)] = true;
         }
-        if (!used)
-            fail(phase.spans.empty() ? 0 : phase.spans.front().first, "kinds for no formation");
-    }
-    std::vector<const PickChain*> chains(slots.size(), default_chain_);
-    std::vector<bool> phased(slots.size(), false);
-    for (const ChainPhase& phase : chain_phases_) {
-        bool used = false;
-        for (int m = 0; m < count; ++m) {
-            if (slot(m) != Slot::pick || !covers(phase.spans, m)) continue;
-            const auto i = static_cast<std::size_t>(m);
-            if (phased[i]) fail(m, "two chains");
-            chains[i] = phase.chain;
-            phased[i] = true;
-            used = true;
-        }
-        if (!used) fail(phase.spans.empty() ? 0 : phase.spans.front().first, "a chain for no pick");
     }
 
-    std::vector<Moment> moments;
-    moments.reserve(slots.size());
-    for (int m = 0; m < count; ++m) {
-        const auto i = static_cast<std::size_t>(m);
+    void place_singles() {
+        for (const Single& s : plan_.singles_) {
+            if (!in_range(s.moment) || slot(s.moment) != Slot::pick)
+                fail(s.moment, "a single stands only where a pick could");
+            slot(s.moment) = Slot::single;
+        }
+    }
+
+    // Gives a phase's value to every moment of the wanted slot within its spans.
+    template <class Value>
+    void apply(const MomentSpans& spans, Slot wanted, std::vector<Value>& values,
+               std::vector<bool>& given, Value value, const std::string& what) {
+        bool used = false;
+        for (int m = 0; m < count_; ++m) {
+            if (slot(m) != wanted || !covers(spans, m)) continue;
+            if (given[at(m)]) fail(m, "two phases give " + what);
+            values[at(m)] = value;
+            given[at(m)] = true;
+            used = true;
+        }
+        if (!used) fail(spans.empty() ? 0 : spans.front().first, what + " for no moment");
+    }
+
+    Moment moment(int m, Banner closing) {
         switch (slot(m)) {
-        case Slot::pick:
-            if (!chains[i]) fail(m, "no chain for this pick");
-            moments.push_back(PickMoment{chains[i]});
-            break;
+        case Slot::pick: {
+            const PickChain* chain = chain_given_[at(m)] ? chains_[at(m)] : plan_.default_chain_;
+            if (!chain) fail(m, "no chain for this pick");
+            return PickMoment{chain};
+        }
         case Slot::single: {
-            const auto s = std::find_if(singles_.begin(), singles_.end(),
+            const auto s = std::find_if(plan_.singles_.begin(), plan_.singles_.end(),
                                         [&](const Single& x) { return x.moment == m; });
-            moments.push_back(SingleSpawnMoment{s->kind, s->edge});
-            break;
+            return SingleSpawnMoment{s->kind, s->edge};
         }
         case Slot::end:
-            moments.push_back(EndMoment{closing});
-            break;
-        case Slot::formation: {
-            const Shape* shape = shapes[i];
-            const std::string_view code = kinds[i].empty() ? default_kinds_.value_or("") : kinds[i];
-            if (!shape) fail(m, "the formation has no shape");
-            if (code.size() != 1 && code.size() != shape->size())
-                fail(m, "the kinds string does not fit " + std::string(shape->name()));
-            FormationMoment formation{shape, {}};
-            for (std::size_t k = 0; k < shape->size(); ++k) {
-                const auto kind = kind_from_code(code[code.size() == 1 ? 0 : k]);
-                if (!kind) fail(m, "bad kinds string '" + std::string(code) + "'");
-                formation.kinds.push_back(*kind);
-            }
-            moments.push_back(std::move(formation));
+            return EndMoment{closing};
+        case Slot::formation:
             break;
         }
-        }
+        return formation(m);
     }
-    return moments;
+
+    FormationMoment formation(int m) {
+        const Shape* shape = shapes_[at(m)];
+        const std::string_view code =
+            kinds_given_[at(m)] ? kinds_[at(m)] : plan_.default_kinds_.value_or("");
+        if (!shape) fail(m, "the formation has no shape");
+        if (code.size() != 1 && code.size() != shape->size())
+            fail(m, "the kinds string does not fit " + std::string(shape->name()));
+        FormationMoment formation{shape, {}};
+        for (std::size_t i = 0; i < shape->size(); ++i) {
+            const auto kind = kind_from_code(code[code.size() == 1 ? 0 : i]);
+            if (!kind) fail(m, "bad kinds string '" + std::string(code) + "'");
+            formation.kinds.push_back(*kind);
+        }
+        return formation;
+    }
+
+    const StagePlan& plan_;
+    const Layout& layout_;
+    int count_;
+    std::vector<Slot> slots_;
+    std::vector<const Shape*> shapes_;
+    std::vector<std::string_view> kinds_;
+    std::vector<const PickChain*> chains_;
+    std::vector<bool> kinds_given_;
+    std::vector<bool> chain_given_;
+};
+
+std::vector<Moment> StagePlan::moments(Banner closing) const {
+    return Expansion(*this).moments(closing);
 }
 
 } // namespace stages

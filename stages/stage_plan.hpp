@@ -48,6 +48,8 @@ class StagePlan {
     std::vector<Moment> moments(Banner closing = Banner::complete) const;
 
   private:
+    class Expansion;
+
     struct Formation {
         int moment;
         const Shape* shape;
