@@ -1,0 +1,205 @@
+// Every schedule, checked by what it creates whatever the dice: its moments,
+// its enemies, the kinds it can bring, where they stand, and how it ends.
+
+#include "stages/catalogue.hpp"
+#include "stages/registry.hpp"
+#include "tests/stages_recording_spawner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace stages {
+namespace {
+
+using test::Created;
+using test::Dice;
+using test::RecordingSpawner;
+
+struct Expected {
+    std::string name;
+    std::optional<int> number;
+    std::size_t moments;
+    std::size_t enemies;
+    bool ends;
+    std::set<Kind> kinds;
+};
+
+using enum Kind;
+
+// One row per schedule; a stage added later adds its row here.
+const std::vector<Expected> kExpected{
+    {"tml_lv1", 0, 22, 50, true, {e1, e2, e1p}},
+    {"tml_lv2", 1, 23, 50, true, {e1, e2, e1p}},
+    {"tml_lv3", 2, 27, 50, true, {e1, e2, e4}},
+    {"tml_lv4", 3, 27, 50, true, {e1, e2, e4}},
+    {"tml_lv5", 4, 27, 50, true, {e1, e2, e3, e4}},
+    {"tml_lv6", 5, 59, 100, true, {e1, e2, e3, e4}},
+    {"tml_lv7", 6, 59, 100, true, {e1, e2, e3, e3p, e4}},
+    {"tml_lv8", 7, 59, 100, true, {e2, e3, e3p, e4}},
+    {"tml_lv9", 8, 59, 100, true, {e2, e3, e3p, e4}},
+    {"tml_lv10", 9, 59, 100, true, {e2, e3, e3p, e5}},
+    {"tml_proba", std::nullopt, 3, 3, false, {e2, e3, e4}},
+    {"exemplu", std::nullopt, 22, 58, false, {e1, e2, e3, e4}},
+    {"tml_lv_proba", kTrainingScheduleNumber, 84, 142, false, {e1, e1p, e2, e3, e3p, e4, e8}},
+};
+
+const Expected* expected_for(const Schedule& s) {
+    const auto row = std::find_if(kExpected.begin(), kExpected.end(),
+                                  [&](const Expected& e) { return e.name == s.name; });
+    return row == kExpected.end() ? nullptr : &*row;
+}
+
+// How many enemies a moment must create, whatever its dice.
+std::size_t members(const Moment& moment) {
+    if (const auto* f = std::get_if<FormationMoment>(&moment)) return f->shape->size();
+    return std::holds_alternative<EndMoment>(moment) ? 0 : 1;
+}
+
+double line_y(Edge edge) {
+    return edge == Edge::top ? -65 : RecordingSpawner::kHeight + 65;
+}
+
+// Runs one pass of the schedule, checking each moment's enemies as it goes.
+void check_pass(const Schedule& s, const Expected& expected, RecordingSpawner& spawner) {
+    for (std::size_t i = 0; i < moment_count(s); ++i) {
+        SCOPED_TRACE("moment " + std::to_string(i));
+        const std::size_t before = spawner.created.size();
+        const std::size_t banners_before = spawner.banners.size();
+        run_moment(s, i, spawner);
+        const Moment& moment = s.moments[i];
+        ASSERT_EQ(spawner.created.size() - before, members(moment));
+        const bool last = i + 1 == moment_count(s);
+        EXPECT_EQ(spawner.banners.size() - banners_before, expected.ends && last ? 2u : 0u);
+        if (std::holds_alternative<FormationMoment>(moment) || members(moment) == 0) continue;
+        const Created& made = spawner.created.back();
+        const auto* single = std::get_if<SingleSpawnMoment>(&moment);
+        EXPECT_EQ(made.y, line_y(single ? single->edge : entry_edge(made.kind)));
+        if (s.name != "tml_proba") {
+            EXPECT_EQ(made.x_range, std::make_pair(32.0, 480.0));
+        }
+    }
+}
+
+TEST(Schedules, MomentsEnemiesAndKindsWhateverTheDice) {
+    for (const Schedule* s : all_schedules()) {
+        SCOPED_TRACE(s->name);
+        const Expected* expected = expected_for(*s);
+        ASSERT_NE(expected, nullptr) << "no expected row";
+        EXPECT_EQ(s->number, expected->number);
+        EXPECT_EQ(moment_count(*s), expected->moments);
+
+        std::vector<RecordingSpawner> runs{RecordingSpawner(Dice::always),
+                                           RecordingSpawner(Dice::never)};
+        for (unsigned seed = 1; seed <= 50; ++seed)
+            runs.emplace_back(Dice::seeded, seed);
+        std::set<Kind> kinds;
+        for (RecordingSpawner& spawner : runs) {
+            check_pass(*s, *expected, spawner);
+            EXPECT_EQ(spawner.created.size(), expected->enemies);
+            for (const Created& c : spawner.created)
+                kinds.insert(c.kind);
+        }
+        EXPECT_EQ(kinds, expected->kinds);
+    }
+}
+
+TEST(Schedules, StageSchedulesEndWithTheTwoBanners) {
+    for (const Schedule* s : all_schedules()) {
+        if (!s->number || *s->number > EndBanners::kLastStageNumber) continue;
+        SCOPED_TRACE(s->name);
+        RecordingSpawner spawner;
+        run_moment(*s, moment_count(*s) - 1, spawner);
+        const Banner second = *s->number == 29 ? Banner::complit_fin : Banner::complete;
+        EXPECT_EQ(spawner.banners, (std::vector<test::BannerCreated>{{Banner::stages2, 64, -192},
+                                                                     {second, 64, -96}}));
+    }
+}
+
+TEST(Schedules, FoundByNumberAndListedStagesFirst) {
+    const auto list = all_schedules();
+    std::vector<std::string> trials;
+    int last_stage = -1;
+    for (const Schedule* s : list) {
+        if (s->name.starts_with("tml_lv") && s->number && *s->number < 30) {
+            EXPECT_TRUE(trials.empty()) << s->name << " after the trials";
+            EXPECT_GT(*s->number, last_stage);
+            EXPECT_EQ(s->name, "tml_lv" + std::to_string(*s->number + 1));
+            last_stage = *s->number;
+        } else {
+            trials.push_back(s->name);
+        }
+        if (s->number) {
+            EXPECT_EQ(find_schedule(*s->number), s);
+        }
+    }
+    EXPECT_EQ(trials, (std::vector<std::string>{"tml_proba", "exemplu", "tml_lv_proba"}));
+    for (int number = 0; number < 10; ++number)
+        EXPECT_NE(find_schedule(number), nullptr) << number;
+    for (int number : {-1, 30, 31, 32, 34})
+        EXPECT_EQ(find_schedule(number), nullptr) << number;
+}
+
+TEST(Schedules, StageSixSinglesStandOnTheirOwnEdges) {
+    const Schedule& stage6 = *find_schedule(5);
+    for (auto [moment, y] : {std::pair{1u, -65.0}, std::pair{5u, RecordingSpawner::kHeight + 65}}) {
+        RecordingSpawner spawner;
+        run_moment(stage6, moment, spawner);
+        ASSERT_EQ(spawner.created.size(), 1u);
+        EXPECT_EQ(spawner.created[0].kind, e4);
+        EXPECT_EQ(spawner.created[0].y, y) << moment;
+        EXPECT_TRUE(spawner.dice_rolled.empty());
+    }
+}
+
+TEST(Schedules, TrialPicksStandAcrossTheRoomButForTheFirstEnemy3) {
+    const auto list = all_schedules();
+    const auto proba = std::find_if(list.begin(), list.end(),
+                                    [](const Schedule* s) { return s->name == "tml_proba"; });
+    ASSERT_NE(proba, list.end());
+    struct Case {
+        std::size_t moment;
+        Dice dice;
+        Kind kind;
+        double hi;
+    };
+    const double wide = RecordingSpawner::kWidth;
+    for (const Case& c : {Case{0, Dice::always, e3, 480}, Case{0, Dice::never, e4, wide},
+                          Case{1, Dice::always, e3, wide}, Case{2, Dice::never, e4, wide}}) {
+        RecordingSpawner spawner(c.dice);
+        run_moment(**proba, c.moment, spawner);
+        ASSERT_EQ(spawner.created.size(), 1u);
+        EXPECT_EQ(spawner.created[0].kind, c.kind);
+        EXPECT_EQ(spawner.created[0].x_range->second, c.hi) << c.moment;
+    }
+}
+
+std::string chain_id(const PickChain& chain) {
+    std::string id = "pick";
+    for (const ChainTest& t : chain.tests())
+        id += "_" + std::to_string(t.die) + std::string(short_name(t.kind));
+    if (chain.fallback()) id += "_" + std::string(short_name(*chain.fallback()));
+    return id;
+}
+
+TEST(Catalogue, HoldsEveryShapeAndChainOnceUnderItsName) {
+    std::set<std::string_view> shapes;
+    for (const Shape* shape : shape_catalogue)
+        shapes.insert(shape->name());
+    EXPECT_EQ(shapes.size(), 33u);
+
+    std::set<std::string_view> chains;
+    for (const PickChain* chain : chain_catalogue) {
+        chains.insert(chain->id());
+        // One id names a kind after its certain test, which is never rolled.
+        const std::string expected =
+            chain == &pick_3e6p_2e8p_1boss_1e7 ? chain_id(*chain) + "_1e7" : chain_id(*chain);
+        EXPECT_EQ(chain->id(), expected);
+    }
+    EXPECT_EQ(chains.size(), 51u);
+}
+
+} // namespace
+} // namespace stages
