@@ -165,6 +165,51 @@ TEST(Layout, GrowsKeepingFormationsAndTurningTheOldEndIntoAPick) {
     EXPECT_EQ(formation_moments(start).back(), 79);
 }
 
+using FormationList = std::vector<std::pair<int, std::string_view>>;
+
+FormationList formation_list(const Layout& layout) {
+    FormationList list;
+    for (const LayoutFormation& f : layout.formations())
+        list.emplace_back(f.moment, f.shape ? f.shape->name() : "");
+    return list;
+}
+
+TEST(Layout, GrowingMembersHoldTheirListedFormations) {
+    struct Case {
+        const Layout& layout;
+        int moments;
+        FormationList formations;
+    };
+    const Case cases[] = {
+        {growing_layout_88(),
+         88,
+         {{0, "vee5_x100"},          {3, "vee5_x320"},  {8, "vee3_x80"},   {13, "vee5_x320"},
+          {18, "vee3_x80"},          {21, "vee3_x360"}, {25, "vee5_x120"}, {32, "vee5_x320"},
+          {36, "vee5_x120"},         {40, "vee5_x320"}, {46, "vee3_x380"}, {51, "vee3_x80"},
+          {53, "vee3_x400"},         {55, "vee3_x80"},  {63, "vee5_x100"}, {67, "vee5_x320"},
+          {70, "vee3_x80"},          {73, "vee3_x380"}, {76, "vee3_x80"},  {79, "vee3_x380"},
+          {84, "twin_vee3_x80_x380"}}},
+        // Five single Vs at 8, 18, 21, 46 and 51 widened into twins.
+        {growing_layout_108(),
+         108,
+         {{0, "vee5_x100"},  {3, "vee5_x320"},           {8, "twin_vee3_x360_x80"},
+          {13, "vee5_x320"}, {18, "twin_vee3_x360_x80"}, {21, "twin_vee3_x360_x80"},
+          {25, "vee5_x120"}, {32, "vee5_x320"},          {36, "vee5_x120"},
+          {40, "vee5_x320"}, {46, "twin_vee3_x80_x380"}, {51, "twin_vee3_x80_x380"},
+          {53, "vee3_x400"}, {55, "vee3_x80"},           {63, "vee5_x100"},
+          {67, "vee5_x320"}, {70, "vee3_x80"},           {73, "vee3_x380"},
+          {76, "vee3_x80"},  {79, "vee3_x380"},          {84, "twin_vee3_x80_x380"},
+          {90, "vee5_x100"}, {96, "twin_vee3_x360_x80"}, {101, "twin_vee3_x360_x80"},
+          {105, "vee3_x80"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout.name());
+        EXPECT_EQ(c.layout.moment_count(), c.moments);
+        EXPECT_EQ(c.layout.end_moment(), c.moments - 1);
+        EXPECT_EQ(formation_list(c.layout), c.formations);
+    }
+}
+
 TEST(StagePlan, APickMayReplaceALayoutFormation) {
     const auto moments = StagePlan(growing_layout_59())
                              .kinds("3")
