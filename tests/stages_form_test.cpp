@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace stages {
@@ -138,15 +140,35 @@ std::vector<int> formation_moments(const Layout& layout) {
 }
 
 TEST(Layout, GrowsKeepingFormationsAndTurningTheOldEndIntoAPick) {
-    const Layout& shorter = growing_layout_59();
-    const Layout& longer = growing_layout_88();
-    EXPECT_EQ(longer.moment_count(), 88);
-    EXPECT_EQ(longer.end_moment(), 87);
-    EXPECT_EQ(longer.formation_at(58), nullptr);
-    EXPECT_EQ(longer.formations().size(), 21u);
-    for (const LayoutFormation& f : shorter.formations())
-        EXPECT_EQ(longer.formation_at(f.moment)->shape, f.shape) << f.moment;
+    struct Member {
+        const Layout& layout;
+        int moments;
+        std::size_t formations;
+        std::set<int> widened; // formations whose shape differs from the shorter member's
+    };
+    const Member family[] = {{growing_layout_59(), 59, 14, {}},
+                             {growing_layout_88(), 88, 21, {}},
+                             {growing_layout_108(), 108, 25, {8, 18, 21, 46, 51}},
+                             {growing_layout_136(), 136, 31, {}},
+                             {growing_layout_162(), 162, 38, {}}};
+    for (std::size_t i = 1; i < std::size(family); ++i) {
+        const Layout& shorter = family[i - 1].layout;
+        const Member& longer = family[i];
+        SCOPED_TRACE(longer.layout.name());
+        EXPECT_EQ(longer.layout.moment_count(), longer.moments);
+        EXPECT_EQ(longer.layout.end_moment(), longer.moments - 1);
+        EXPECT_EQ(longer.layout.formations().size(), longer.formations);
+        for (const LayoutFormation& f : shorter.formations()) {
+            const LayoutFormation* kept = longer.layout.formation_at(f.moment);
+            ASSERT_NE(kept, nullptr) << f.moment;
+            EXPECT_EQ(kept->shape == f.shape, !longer.widened.contains(f.moment)) << f.moment;
+        }
+        // Only the last member puts a formation where the shorter one ended.
+        const bool formation_at_old_end = longer.layout.formation_at(*shorter.end_moment());
+        EXPECT_EQ(formation_at_old_end, &longer.layout == &growing_layout_162());
+    }
 
+    const Layout& longer = growing_layout_88();
     // Widening keeps the old three as one half; a formation may take the old end's place.
     const Layout wide =
         longer.grown("wide", 100, {{87, twin_vee3_x80_x380}}, {{21, twin_vee3_x360_x80}});
