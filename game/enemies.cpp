@@ -65,6 +65,10 @@ rt::Instance& create_enemy(rt::Engine& e, stages::Kind kind, double x, double y)
     return enemy_kind(kind).make(e, x, y);
 }
 
+bool is_enemy(const rt::Instance& inst) {
+    return dynamic_cast<const Enemy*>(&inst) != nullptr;
+}
+
 double shot_damage(double level) {
     if (level < 5) return 1;
     if (level < 9) return 2;

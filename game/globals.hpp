@@ -11,7 +11,7 @@ namespace game {
 struct Globals {
     double interLoading = 0;
     std::string bannerId;
-    rt::VirtualKeyHandle Control; // the plane's bomb key
+    rt::VirtualKeyHandle Control;             // the plane's bomb key
     rt::VirtualKeyHandle Next, Upgrade, Back; // the shop's keys
 };
 

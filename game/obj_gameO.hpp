@@ -6,7 +6,7 @@ namespace game {
 // The game-over banner, made where the plane's explosion ends.
 class obj_gameO : public rt::Instance {
     RT_OBJECT(obj_gameO, nullptr)
-public:
+  public:
     void on_create() override;
     void on_alarm(int index) override;
 };
