@@ -86,10 +86,7 @@ void obj_MyPlane::on_create() {
 }
 
 void obj_MyPlane::add_bomb_key() {
-    rt::VirtualKeyHandle& key = globals(engine()).Control;
-    // Never two: a key left by an earlier plane is replaced.
-    if (key) engine().input().remove_virtual_key(key);
-    key = engine().input().add_virtual_key(kBombKey, rt::Key::control);
+    globals(engine()).Control = engine().input().add_virtual_key(kBombKey, rt::Key::control);
 }
 
 void obj_MyPlane::remove_bomb_key() {

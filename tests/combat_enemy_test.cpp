@@ -92,14 +92,18 @@ TEST(EnemyKinds, RemovalLinesAreStrictAndCountNothing) {
     }
 }
 
-TEST(EnemyKinds, ASpentEnemyCrossingItsLineStillCountsItsKill) {
+TEST(EnemyKinds, AnEnemySpentAsItCrossesItsLineStillCountsItsKill) {
     test::Arena a;
-    auto& e = a.e.create<obj_Enemy2>(256, 702);
+    auto& e = a.e.create<obj_Enemy2>(256, 701);
     const rt::Handle h = e.handle();
-    e.hp = 0;
-    a.run(2); // 702 -> 706, then the step removes it and counts the kill
+    e.hp = 1;
+    a.e.create<obj_Player_Bullet>(256, 705); // meets it at y 705, past the line
+    a.run(1);
+    EXPECT_EQ(e.hp, 0);
+    a.run(1); // the step that removes it also counts the kill
     EXPECT_FALSE(a.e.get(h));
     EXPECT_EQ(tally(a), (Tally{10, 1, 1}));
+    EXPECT_EQ(a.e.count<obj_Explosion1>(), 1);
 }
 
 TEST(EnemyFire, EachKindFiresItsShotFromOneToNinetyOneFramesOnThenEveryPeriod) {

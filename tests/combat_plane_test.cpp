@@ -169,6 +169,23 @@ TEST(PlaneSteering, FliesOnToTheLastMarkerAndRemovesItOnContact) {
     EXPECT_EQ(p.y, y);
 }
 
+TEST(PlaneSteering, ATapOnTheBombKeySteersUntilItsReleaseRemovesTheMarker) {
+    test::Arena a; // no bomb in stock: the release only removes the marker
+    auto& p = a.plane(256, 560);
+    a.tap_bomb_key();
+    a.run(3);
+    EXPECT_EQ(a.e.count<obj_click>(), 1);
+    EXPECT_EQ(a.e.count<obj_Player_Bullet>(), 1);
+    EXPECT_NE(p.x, 256);
+    a.lift();
+    a.run(1);
+    EXPECT_EQ(a.e.count<obj_click>(), 0);
+    const double x = p.x, y = p.y;
+    a.run(5);
+    EXPECT_EQ(p.x, x);
+    EXPECT_EQ(p.y, y);
+}
+
 TEST(PlaneSteering, HeldArrowKeysStopFortyPixelsFromTheEdges) {
     struct Case {
         rt::Key key;
@@ -229,13 +246,17 @@ TEST(PlaneBomb, TheKeysReleaseDropsABombThroughTheGate) {
          2,
          {{0, 5, false}, {35, 40}, {45, 50}},
          {50}},
+        {"a press while locked arms no long touch",
+         2,
+         {{0, 5, false}, {35, 40, false}, {70, 75}},
+         {75}},
     };
     for (const Case& c : cases) {
         test::Arena a;
         a.ctl().magie = c.magie;
         a.plane();
         a.run(1);
-        EXPECT_EQ(bombs_dropped(a, c.taps, 60), c.drops) << c.what;
+        EXPECT_EQ(bombs_dropped(a, c.taps, 80), c.drops) << c.what;
         EXPECT_EQ(a.ctl().magie, c.magie - static_cast<double>(c.drops.size())) << c.what;
     }
 }
