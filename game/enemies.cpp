@@ -48,6 +48,15 @@ constexpr double kTwinOffset = 16;
 // The first shot comes 1 + r frames after creation, r in [0, this many seconds).
 constexpr double kFirstShotSpread = 3;
 
+// Hit points a shot of weapon level `level` takes; 0 for none.
+double shot_damage(double level) {
+    if (level < 5) return 1;
+    if (level < 9) return 2;
+    if (level < 11) return 3;
+    if (level <= 12) return 4;
+    return 0;
+}
+
 void add_kill(rt::Engine& e, double score, bool experience) {
     obj_control& c = control(e);
     e.score += score;
@@ -67,14 +76,6 @@ rt::Instance& create_enemy(rt::Engine& e, stages::Kind kind, double x, double y)
 
 bool is_enemy(const rt::Instance& inst) {
     return dynamic_cast<const Enemy*>(&inst) != nullptr;
-}
-
-double shot_damage(double level) {
-    if (level < 5) return 1;
-    if (level < 9) return 2;
-    if (level < 11) return 3;
-    if (level <= 12) return 4;
-    return 0;
 }
 
 // ---- every kind -------------------------------------------------------------

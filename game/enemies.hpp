@@ -32,8 +32,8 @@ const EnemyKind& enemy_kind(stages::Kind kind);
 // Every enemy kind collides as this type.
 class Enemy : public rt::Instance {
     RT_OBJECT(Enemy, nullptr)
+  public:
     const EnemyKind& kind() const { return kind_; }
-    bool rises() const { return rises_; }
 
     void on_create() override;
     void on_step() override; // the leaving check
@@ -78,9 +78,6 @@ class HitPointEnemy : public Enemy {
   private:
     void fire();
 };
-
-// Hit points a shot of weapon level `level` takes; 0 for none.
-double shot_damage(double level);
 
 #define SKIES_ENEMY(Name, Sprite, Base, KindValue)                                                 \
     class Name : public Base {                                                                     \

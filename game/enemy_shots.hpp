@@ -16,6 +16,7 @@ class EnemyShot : public rt::Instance {
 // Falls straight down; removed once it lies wholly below the room.
 class obj_Enemy_Bullet1 : public EnemyShot {
     RT_OBJECT_AS(obj_Enemy_Bullet1, "spr_enemy_bullet1", EnemyShot)
+  public:
     void on_create() override;
     void on_outside_room() override;
 };
@@ -24,6 +25,7 @@ class obj_Enemy_Bullet1 : public EnemyShot {
 // no plane.
 class obj_bullet_nou : public EnemyShot {
     RT_OBJECT_AS(obj_bullet_nou, "spr_bullet_nou", EnemyShot)
+  public:
     void on_create() override;
     void on_outside_room() override { destroy(); }
 };
@@ -32,6 +34,7 @@ class obj_bullet_nou : public EnemyShot {
 // seconds after it was made, wherever it is.
 class obj_Enemy_Bullet2 : public EnemyShot {
     RT_OBJECT_AS(obj_Enemy_Bullet2, "spr_enemy_bullet2", EnemyShot)
+  public:
     void on_create() override;
     void on_alarm(int index) override;
 };

@@ -9,12 +9,14 @@ namespace game {
 
 class obj_Explosion1 : public rt::Instance {
     RT_OBJECT(obj_Explosion1, "spr_explosion1")
+  public:
     void on_create() override;
     void on_animation_end() override { destroy(); }
 };
 
 class obj_Explosion2 : public rt::Instance {
     RT_OBJECT(obj_Explosion2, "spr_explosion2")
+  public:
     void on_create() override;
     void on_animation_end() override;
 };

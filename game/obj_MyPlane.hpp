@@ -14,11 +14,13 @@ namespace game {
 // the plane can remove it on arrival.
 class obj_click : public rt::Instance {
     RT_OBJECT(obj_click, "spr_click")
+  public:
     void on_create() override { visible = false; }
 };
 
 class obj_MyPlane : public rt::Instance {
     RT_OBJECT(obj_MyPlane, "spr_MyPlane")
+  public:
     double can_shoot = 1; // the next volley may fire
     double shoot2 = 1;    // weapon level 2's delayed second shot may still come
     double stanga = 0;    // side of the latest level-3 shot: 1 at 100 degrees

@@ -21,6 +21,7 @@ struct ShotLook {
 
 class obj_Player_Bullet : public rt::Instance {
     RT_OBJECT(obj_Player_Bullet, "spr_bullet1")
+  public:
     double bullet = 0; // weapon level, copied from obj_control in every step
     double stanga = 0; // at weapon level 3: 1 leans left (100 degrees), 0 right
 
@@ -36,7 +37,6 @@ class obj_Player_Bullet : public rt::Instance {
 
 class SideShot : public obj_Player_Bullet {
   public:
-    void on_create() override { bullet = 0; }
     void on_step() override;
     void touch_plane(const obj_MyPlane&) override {}
 
@@ -68,6 +68,7 @@ SKIES_SIDE_SHOT(obj_bullet445, "spr_bullet4", 7)
 // it touches is destroyed and the shard flies on.
 class obj_special : public rt::Instance {
     RT_OBJECT(obj_special, "spr_special")
+  public:
     obj_special() = default;
     void on_create() override;
     void on_outside_room() override { destroy(); }
