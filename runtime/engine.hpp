@@ -67,6 +67,8 @@ class Engine {
     template <class T, class F> void each(F&& fn);
     template <class T> void destroy_all();
     int instance_count() const;
+    // Every live instance, in creation order.
+    template <class F> void each_instance(F&& fn) const;
 
     // ---- rooms -----------------------------------------------------------
     // Requests take effect at the end of the frame; the last request wins.
@@ -268,6 +270,11 @@ template <class T, class F> void Engine::each(F&& fn) {
 
 template <class T> void Engine::destroy_all() {
     each<T>([](T& t) { t.destroy(); });
+}
+
+template <class F> void Engine::each_instance(F&& fn) const {
+    for (const auto& i : instances_)
+        if (!i->destroyed()) fn(*i);
 }
 
 template <class T> T& Engine::globals() {

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace stages {
@@ -138,15 +140,35 @@ std::vector<int> formation_moments(const Layout& layout) {
 }
 
 TEST(Layout, GrowsKeepingFormationsAndTurningTheOldEndIntoAPick) {
-    const Layout& shorter = growing_layout_59();
-    const Layout& longer = growing_layout_88();
-    EXPECT_EQ(longer.moment_count(), 88);
-    EXPECT_EQ(longer.end_moment(), 87);
-    EXPECT_EQ(longer.formation_at(58), nullptr);
-    EXPECT_EQ(longer.formations().size(), 21u);
-    for (const LayoutFormation& f : shorter.formations())
-        EXPECT_EQ(longer.formation_at(f.moment)->shape, f.shape) << f.moment;
+    struct Member {
+        const Layout& layout;
+        int moments;
+        std::size_t formations;
+        std::set<int> widened; // formations whose shape differs from the shorter member's
+    };
+    const Member family[] = {{growing_layout_59(), 59, 14, {}},
+                             {growing_layout_88(), 88, 21, {}},
+                             {growing_layout_108(), 108, 25, {8, 18, 21, 46, 51}},
+                             {growing_layout_136(), 136, 31, {}},
+                             {growing_layout_162(), 162, 38, {}}};
+    for (std::size_t i = 1; i < std::size(family); ++i) {
+        const Layout& shorter = family[i - 1].layout;
+        const Member& longer = family[i];
+        SCOPED_TRACE(longer.layout.name());
+        EXPECT_EQ(longer.layout.moment_count(), longer.moments);
+        EXPECT_EQ(longer.layout.end_moment(), longer.moments - 1);
+        EXPECT_EQ(longer.layout.formations().size(), longer.formations);
+        for (const LayoutFormation& f : shorter.formations()) {
+            const LayoutFormation* kept = longer.layout.formation_at(f.moment);
+            ASSERT_NE(kept, nullptr) << f.moment;
+            EXPECT_EQ(kept->shape == f.shape, !longer.widened.contains(f.moment)) << f.moment;
+        }
+        // Only the last member puts a formation where the shorter one ended.
+        const bool formation_at_old_end = longer.layout.formation_at(*shorter.end_moment());
+        EXPECT_EQ(formation_at_old_end, &longer.layout == &growing_layout_162());
+    }
 
+    const Layout& longer = growing_layout_88();
     // Widening keeps the old three as one half; a formation may take the old end's place.
     const Layout wide =
         longer.grown("wide", 100, {{87, twin_vee3_x80_x380}}, {{21, twin_vee3_x360_x80}});
@@ -163,6 +185,51 @@ TEST(Layout, GrowsKeepingFormationsAndTurningTheOldEndIntoAPick) {
     EXPECT_EQ(start.moment_count(), 84);
     EXPECT_FALSE(start.end_moment());
     EXPECT_EQ(formation_moments(start).back(), 79);
+}
+
+using FormationList = std::vector<std::pair<int, std::string_view>>;
+
+FormationList formation_list(const Layout& layout) {
+    FormationList list;
+    for (const LayoutFormation& f : layout.formations())
+        list.emplace_back(f.moment, f.shape ? f.shape->name() : "");
+    return list;
+}
+
+TEST(Layout, GrowingMembersHoldTheirListedFormations) {
+    struct Case {
+        const Layout& layout;
+        int moments;
+        FormationList formations;
+    };
+    const Case cases[] = {
+        {growing_layout_88(),
+         88,
+         {{0, "vee5_x100"},          {3, "vee5_x320"},  {8, "vee3_x80"},   {13, "vee5_x320"},
+          {18, "vee3_x80"},          {21, "vee3_x360"}, {25, "vee5_x120"}, {32, "vee5_x320"},
+          {36, "vee5_x120"},         {40, "vee5_x320"}, {46, "vee3_x380"}, {51, "vee3_x80"},
+          {53, "vee3_x400"},         {55, "vee3_x80"},  {63, "vee5_x100"}, {67, "vee5_x320"},
+          {70, "vee3_x80"},          {73, "vee3_x380"}, {76, "vee3_x80"},  {79, "vee3_x380"},
+          {84, "twin_vee3_x80_x380"}}},
+        // Five single Vs at 8, 18, 21, 46 and 51 widened into twins.
+        {growing_layout_108(),
+         108,
+         {{0, "vee5_x100"},  {3, "vee5_x320"},           {8, "twin_vee3_x360_x80"},
+          {13, "vee5_x320"}, {18, "twin_vee3_x360_x80"}, {21, "twin_vee3_x360_x80"},
+          {25, "vee5_x120"}, {32, "vee5_x320"},          {36, "vee5_x120"},
+          {40, "vee5_x320"}, {46, "twin_vee3_x80_x380"}, {51, "twin_vee3_x80_x380"},
+          {53, "vee3_x400"}, {55, "vee3_x80"},           {63, "vee5_x100"},
+          {67, "vee5_x320"}, {70, "vee3_x80"},           {73, "vee3_x380"},
+          {76, "vee3_x80"},  {79, "vee3_x380"},          {84, "twin_vee3_x80_x380"},
+          {90, "vee5_x100"}, {96, "twin_vee3_x360_x80"}, {101, "twin_vee3_x360_x80"},
+          {105, "vee3_x80"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout.name());
+        EXPECT_EQ(c.layout.moment_count(), c.moments);
+        EXPECT_EQ(c.layout.end_moment(), c.moments - 1);
+        EXPECT_EQ(formation_list(c.layout), c.formations);
+    }
 }
 
 TEST(StagePlan, APickMayReplaceALayoutFormation) {

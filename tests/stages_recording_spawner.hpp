@@ -3,13 +3,24 @@
 // never come true or come from a seeded generator, and a record of every
 // creation with the x range that was asked for it.
 
+#include "stages/kind.hpp"
 #include "stages/moment.hpp"
 #include "stages/schedule.hpp"
 
 #include <optional>
+#include <ostream>
 #include <random>
 #include <utility>
 #include <vector>
+
+namespace stages {
+
+// Kinds by short name in failure messages.
+inline void PrintTo(Kind kind, std::ostream* out) {
+    *out << short_name(kind);
+}
+
+} // namespace stages
 
 namespace stages::test {
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -41,6 +42,27 @@ const std::vector<Expected> kExpected{
     {"tml_lv8", 7, 59, 100, true, {e2, e3, e3p, e4}},
     {"tml_lv9", 8, 59, 100, true, {e2, e3, e3p, e4}},
     {"tml_lv10", 9, 59, 100, true, {e2, e3, e3p, e5}},
+    {"tml_lv11", 10, 88, 150, true, {e2, e3, e3p, e5}},
+    {"tml_lv12", 11, 88, 150, true, {e3, e3p, e5}},
+    {"tml_lv13", 12, 88, 150, true, {e3, e3p, e5, e5p}},
+    {"tml_lv14", 13, 88, 150, true, {e3, e3p, e5, e5p, e6}},
+    {"tml_lv15", 14, 88, 150, true, {e3, e3p, e5, e5p, e6}},
+    {"tml_lv16", 15, 108, 201, true, {e3, e3p, e5, e5p, e6}},
+    {"tml_lv17", 16, 108, 201, true, {e3, e3p, e5, e5p, e6}},
+    {"tml_lv18", 17, 108, 201, true, {e3, e3p, e5, e5p, e6, e7}},
+    {"tml_lv19", 18, 108, 201, true, {e3, e3p, e5, e5p, e6, e7}},
+    {"tml_lv20", 19, 108, 201, true, {e3, e3p, e5, e5p, e6, e7}},
+    {"tml_lv21", 20, 136, 250, true, {e3, e3p, e5, e5p, e6, e7, e8}},
+    {"tml_lv22", 21, 136, 250, true, {e3, e3p, e5, e5p, e6, e7, e8}},
+    {"tml_lv23", 22, 136, 250, true, {e3, e3p, e5, e5p, e6, e7, e8}},
+    {"tml_lv24", 23, 136, 250, true, {e5, e5p, e6, e7, e8}},
+    {"tml_lv25", 24, 136, 250, true, {e5, e5p, e6, e7, e8}},
+    // Stage 26 has a pick where the others have a five-member formation.
+    {"tml_lv26", 25, 162, 296, true, {e5, e6, e6p, e7, e8, e8p, boss}},
+    {"tml_lv27", 26, 162, 300, true, {e5, e6, e6p, e7, e8, e8p, boss}},
+    {"tml_lv28", 27, 162, 300, true, {e5, e6, e6p, e7, e8, e8p, boss}},
+    {"tml_lv29", 28, 162, 300, true, {e5, e6, e6p, e7, e8, e8p, boss}},
+    {"tml_lv30", 29, 162, 300, true, {e6, e6p, e7, e8, e8p, boss}},
     {"tml_proba", std::nullopt, 3, 3, false, {e2, e3, e4}},
     {"exemplu", std::nullopt, 22, 58, false, {e1, e2, e3, e4}},
     {"tml_lv_proba", kTrainingScheduleNumber, 84, 142, false, {e1, e1p, e2, e3, e3p, e4, e8}},
@@ -136,7 +158,7 @@ TEST(Schedules, FoundByNumberAndListedStagesFirst) {
         }
     }
     EXPECT_EQ(trials, (std::vector<std::string>{"tml_proba", "exemplu", "tml_lv_proba"}));
-    for (int number = 0; number < 10; ++number)
+    for (int number = 0; number < 20; ++number)
         EXPECT_NE(find_schedule(number), nullptr) << number;
     for (int number : {-1, 30, 31, 32, 34})
         EXPECT_EQ(find_schedule(number), nullptr) << number;
@@ -173,6 +195,90 @@ TEST(Schedules, TrialPicksStandAcrossTheRoomButForTheFirstEnemy3) {
         ASSERT_EQ(spawner.created.size(), 1u);
         EXPECT_EQ(spawner.created[0].kind, c.kind);
         EXPECT_EQ(spawner.created[0].x_range->second, c.hi) << c.moment;
+    }
+}
+
+// Formation members by kind and pick moments by chain: the counts a stage's
+// kinds and chain phases must add up to.
+struct Composition {
+    int stage;
+    std::map<Kind, int> members;
+    std::map<std::string_view, int> picks;
+};
+
+Composition composition_of(const Schedule& s) {
+    Composition c{*s.number + 1, {}, {}};
+    for (const Moment& moment : s.moments) {
+        if (const auto* f = std::get_if<FormationMoment>(&moment))
+            for (Kind kind : f->kinds)
+                ++c.members[kind];
+        else if (const auto* p = std::get_if<PickMoment>(&moment))
+            ++c.picks[p->chain->id()];
+    }
+    return c;
+}
+
+TEST(Schedules, FormationKindsAndChainsOfTiersThreeAndFourAddUp) {
+    const Composition cases[] = {
+        {11, {{e3, 84}}, {{"pick_4e5_3e3p_e2", 65}, {"pick_4e5_e3p", 1}}},
+        {12, {{e3, 84}}, {{"pick_3e3p_e5", 65}, {"pick_4e5_e3p", 1}}},
+        {13,
+         {{e3, 72}, {e5, 12}},
+         {{"pick_3e3p_e5", 2}, {"pick_3e3_3e5_e5p", 52}, {"pick_3e3p_e3", 12}}},
+        {14,
+         {{e3, 66}, {e5, 18}},
+         {{"pick_3e5p_3e5_e6", 24},
+          {"pick_3e3_3e5_e5p", 28},
+          {"pick_3e3p_e3", 12},
+          {"pick_3e3p_e5", 2}}},
+        {15,
+         {{e3, 40}, {e5, 44}},
+         {{"pick_3e5p_3e5_e6", 19},
+          {"pick_3e3_3e5_e5p", 6},
+          {"pick_3e5p_3e6_e3", 27},
+          {"pick_3e3p_e3", 12},
+          {"pick_3e3p_e5", 2}}},
+        {16,
+         {{e5, 99}, {e3, 20}},
+         {{"pick_3e3p_3e3_e6", 74}, {"pick_3e3_3e5_e5p", 1}, {"pick_3e5p_3e6_e3", 7}}},
+        {17,
+         {{e5, 67}, {e6, 46}, {e3, 6}},
+         {{"pick_3e3p_3e3_e6", 52},
+          {"pick_3e5p_3e5_e5", 28},
+          {"pick_3e3_3e5_e5p", 1},
+          {"pick_3e5p_3e6_e3", 1}}},
+        {18,
+         {{e5, 57}, {e6, 46}, {e7, 16}},
+         {{"pick_3e3p_3e3_e6", 23},
+          {"pick_3e5p_3e5_e5", 25},
+          {"pick_3e5p_3e6_e7", 32},
+          {"pick_3e3_3e5_e5p", 1},
+          {"pick_3e5p_3e6_e3", 1}}},
+        {19,
+         {{e5, 52}, {e6, 21}, {e7, 46}},
+         {{"pick_3e5p_3e6_e7", 31},
+          {"pick_3e5p_3e6_e6", 26},
+          {"pick_3e5p_3e5_e5", 12},
+          {"pick_3e5p_3e6_e3", 1},
+          {"pick_3e3p_3e3_e6", 11},
+          {"pick_3e3_3e5_e5p", 1}}},
+        {20,
+         {{e5, 23}, {e6, 59}, {e7, 37}},
+         {{"pick_3e5p_3e6_e7", 24},
+          {"pick_3e5p_3e6_e6", 22},
+          {"pick_3e5p_3e5_e6", 2},
+          {"pick_3e5p_3e5_e7", 10},
+          {"pick_3e5p_3e5_e5", 12},
+          {"pick_3e5p_3e6_e3", 1},
+          {"pick_3e3p_3e3_e6", 11}}},
+    };
+    for (const Composition& want : cases) {
+        SCOPED_TRACE("stage " + std::to_string(want.stage));
+        const Schedule* s = find_schedule(want.stage - 1);
+        ASSERT_NE(s, nullptr);
+        const Composition got = composition_of(*s);
+        EXPECT_EQ(got.members, want.members);
+        EXPECT_EQ(got.picks, want.picks);
     }
 }
 
