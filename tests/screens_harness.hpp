@@ -15,12 +15,12 @@ inline void ready(Game& g) {
     g.run(10);
 }
 
-// A schedule for every stage room's driver where none is installed yet, so a
-// test can enter lv1 or lv2 at any stage.
+// Empty schedules in place of the stages' and training's, so a test of the
+// screens can stay in lv1 or lv2 at any stage without waves.
 inline void quiet_schedules(Game& g) {
     for (int n : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                   16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33})
-        if (!g.e.has_timeline(n)) g.e.add_timeline(n, rt::Timeline{"quiet", {}});
+        g.e.add_timeline(n, rt::Timeline{"quiet", {}});
 }
 
 // The sprites drawn this frame under `name`, in drawing order.
