@@ -93,7 +93,7 @@ void obj_ships::on_step() {
 
 void purchase_pass(rt::Engine& e) {
     obj_control& c = control(e);
-    auto sell = [&e](bool allowed, double price) {
+    auto sell_if = [&e](bool allowed, double price) {
         if (!allowed) {
             e.play_sound(kCancelSound);
             return false;
@@ -105,21 +105,21 @@ void purchase_pass(rt::Engine& e) {
     e.each<obj_skils>([&](obj_skils& item) {
         if (!lit(e, item)) return;
         for (const SkilsOffer& o : kSkilsOffers)
-            if (item.image_index == o.frame && sell(e.score > o.price, o.price))
+            if (item.image_index == o.frame && sell_if(e.score > o.price, o.price))
                 (o.bombs ? c.magie : c.hp) = o.value;
     });
     e.each<obj_ships>([&](obj_ships& item) {
         if (!lit(e, item)) return;
         for (const ShipOffer& o : kShipOffers)
             if (item.image_index == o.frame &&
-                sell(e.score > o.price && c.level > o.level_above, o.price))
+                sell_if(e.score > o.price && c.level > o.level_above, o.price))
                 c.ship = o.ship;
     });
     e.each<obj_weapon>([&](obj_weapon& item) {
         if (!lit(e, item)) return;
         for (int k = 1; k <= kWeaponLevels; ++k) {
             double price = kWeaponPrices[k];
-            if (item.image_index == k && sell(e.score > price && c.level >= k, price)) {
+            if (item.image_index == k && sell_if(e.score > price && c.level >= k, price)) {
                 c.bullet = k;
                 c.bulletN(k) = 1;
                 item.image_index = obj_weapon::kOwned + k;
