@@ -10,6 +10,7 @@ void install(rt::Engine& e) {
     add_stage_timelines(e);
     add_combat_collisions(e);
     add_banner_collisions(e);
+    add_shop_collisions(e);
 }
 
 std::filesystem::path save_path(const rt::Engine& e) {

@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace rt {
+class Engine;
+}
+
 namespace game {
 
 struct Globals {

@@ -6,8 +6,8 @@
 #include "game/enemies.hpp"
 #include "game/enemy_shots.hpp"
 #include "game/explosions.hpp"
-#include "game/obj_gameO.hpp"
 #include "game/obj_MyPlane.hpp"
+#include "game/obj_gameO.hpp"
 #include "game/player_shots.hpp"
 #include "game_harness.hpp"
 

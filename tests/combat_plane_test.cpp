@@ -313,18 +313,18 @@ TEST(PlaneBomb, ExactlyOneBombKeyWhileAPlaneExists) {
         g.enter(name);
         const bool gameplay = name.starts_with("lv");
         ASSERT_EQ(g.e.count<obj_MyPlane>(), gameplay ? 1 : 0) << name;
-        EXPECT_EQ(g.e.input().virtual_key_count() > 0, gameplay) << name;
+        std::vector<rt::Rect> bomb_keys;
+        for (const auto& [rect, key] : g.e.input().virtual_keys())
+            if (key == rt::Key::control) bomb_keys.push_back(rect);
+        ASSERT_EQ(bomb_keys.size(), gameplay ? 1u : 0u) << name;
         if (!gameplay) continue;
         const auto* p = g.e.first<obj_MyPlane>();
         EXPECT_EQ(p->x, 256);
         EXPECT_EQ(p->y, 560);
-        const auto keys = g.e.input().virtual_keys();
-        ASSERT_EQ(keys.size(), 1u) << name;
-        EXPECT_EQ(keys[0].first.x, 362);
-        EXPECT_EQ(keys[0].first.y, 640);
-        EXPECT_EQ(keys[0].first.w, 48);
-        EXPECT_EQ(keys[0].first.h, 48);
-        EXPECT_EQ(keys[0].second, rt::Key::control);
+        EXPECT_EQ(bomb_keys[0].x, 362);
+        EXPECT_EQ(bomb_keys[0].y, 640);
+        EXPECT_EQ(bomb_keys[0].w, 48);
+        EXPECT_EQ(bomb_keys[0].h, 48);
         EXPECT_TRUE(g.e.input().has_virtual_key(game::globals(g.e).Control));
     }
 }

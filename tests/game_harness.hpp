@@ -32,8 +32,10 @@ struct Game {
     rt::Engine& e;
     std::filesystem::path dir;
 
-    explicit Game(std::uint64_t seed = 1, rt::OsType os = rt::OsType::linux)
-        : engine(make_engine(os)), e(*engine) {
+    // `ads`, when given, stands in for the scripted ads service.
+    explicit Game(std::uint64_t seed = 1, rt::OsType os = rt::OsType::linux,
+                  rt::AdsService* ads = nullptr)
+        : engine(make_engine(os, ads)), e(*engine) {
         static std::atomic<int> n{0};
         dir = std::filesystem::temp_directory_path() /
               ("skies-game-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
@@ -50,8 +52,9 @@ struct Game {
         std::filesystem::remove_all(dir, ec);
     }
 
-    std::unique_ptr<rt::Engine> make_engine(rt::OsType os) {
+    std::unique_ptr<rt::Engine> make_engine(rt::OsType os, rt::AdsService* ads) {
         platform.os = os;
+        if (ads) platform.ads = ads;
         return std::make_unique<rt::Engine>(platform.platform(), game_sprites());
     }
 
