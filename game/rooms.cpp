@@ -84,10 +84,17 @@ void add_rooms(rt::Engine& e) {
         room.height = kRoomHeight;
         room.speed = kRoomSpeed;
         const std::string n = name;
+        if (is_stage_room(n)) {
+            room.background_sprite = "spr_sea";
+            room.background_vspeed = 1; // slower than the islands drifting over it
+        } else {
+            room.background_sprite = "spr_menu_bg";
+        }
         if (n == "rm_loading") {
             room.place<obj_control>(0, 0);
             room.place<obj_loading>(64, 288);
         } else if (n == "rm_main") {
+            room.decals.push_back({"spr_title", 32, 300});
             fill_main_menu(room);
         } else if (n == "rm_buy") {
             fill_shop(room);

@@ -470,6 +470,7 @@ void Engine::run_draw() {
             for (double tx = 0; tx < def.width; tx += bg.width)
                 r.draw_sprite(bg, 0, tx + bg.origin_x, ty + bg.origin_y);
     }
+    for (const RoomDef::Decal& d : def.decals) r.draw_sprite(sprites_.get(d.sprite), 0, d.x, d.y);
     std::vector<Instance*> order;
     order.reserve(instances_.size());
     for (auto& inst : instances_)

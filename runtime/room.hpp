@@ -23,6 +23,11 @@ struct RoomDef {
     Color background{0, 0, 0, 255};
     std::string background_sprite; // tiled over the room when set
     double background_vspeed = 0;  // pixels per frame the tiling scrolls down
+    struct Decal {
+        std::string sprite;
+        double x, y;
+    };
+    std::vector<Decal> decals; // still pictures drawn over the background
     std::vector<Placement> instances;
     std::function<void(Engine&)> creation_code; // after the placed instances
 
