@@ -45,7 +45,8 @@ void BM_EngineFrame500(benchmark::State& state) {
                                      : e.create<obj_bench_b>(x, y);
         inst.set_motion(e.random_real(0, 360), e.random_real(1, 4));
     }
-    for (auto _ : state) e.frame();
+    for (auto _ : state)
+        e.frame();
     state.counters["instances"] = e.instance_count();
 }
 BENCHMARK(BM_EngineFrame500)->Unit(benchmark::kMicrosecond);

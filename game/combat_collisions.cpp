@@ -1,6 +1,35 @@
+// Contacts between the plane, its shots, the enemies and their shots. Each
+// side of a contact acts in its own turn, in creation order, and a destroyed
+// instance takes no later contact: so a shot is spent on the first enemy that
+// handles it, an enemy counts one kill at most, and the plane, made before
+// every enemy, still loses its hit point to one that rams it.
+#include "game/enemies.hpp"
+#include "game/enemy_shots.hpp"
 #include "game/game.hpp"
+#include "game/obj_MyPlane.hpp"
+#include "game/player_shots.hpp"
 
 namespace game {
-// Contacts between the plane, its shots, the enemies and their shots.
-void add_combat_collisions(rt::Engine&) {}
+
+void add_combat_collisions(rt::Engine& e) {
+    // The plane's side.
+    e.on_collision<obj_MyPlane, Enemy>([](obj_MyPlane& plane, Enemy&) { plane.hit(); });
+    e.on_collision<obj_MyPlane, EnemyShot>([](obj_MyPlane& plane, EnemyShot& shot) {
+        shot.destroy();
+        plane.hit();
+    });
+    e.on_collision<obj_MyPlane, obj_click>(
+        [](obj_MyPlane&, obj_click& marker) { marker.destroy(); });
+
+    // The player shot's side: at weapon level 3 it takes the plane's side.
+    e.on_collision<obj_Player_Bullet, obj_MyPlane>(
+        [](obj_Player_Bullet& shot, obj_MyPlane& plane) { shot.touch_plane(plane); });
+
+    // The enemy's side: every kill is counted here.
+    e.on_collision<Enemy, obj_MyPlane>([](Enemy& enemy, obj_MyPlane&) { enemy.rammed(); });
+    e.on_collision<Enemy, obj_Player_Bullet>(
+        [](Enemy& enemy, obj_Player_Bullet& shot) { enemy.shot_by(shot); });
+    e.on_collision<Enemy, obj_special>([](Enemy& enemy, obj_special&) { enemy.bombed(); });
+}
+
 } // namespace game

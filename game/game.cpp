@@ -9,11 +9,17 @@ void install(rt::Engine& e) {
     add_rooms(e);
     add_stage_timelines(e);
     add_combat_collisions(e);
+    add_banner_collisions(e);
+    add_shop_collisions(e);
 }
 
-std::filesystem::path save_path(const rt::Engine& e) { return e.data_dir / "save.ini"; }
+std::filesystem::path save_path(const rt::Engine& e) {
+    return e.data_dir / "save.ini";
+}
 
-Globals& globals(rt::Engine& e) { return e.globals<Globals>(); }
+Globals& globals(rt::Engine& e) {
+    return e.globals<Globals>();
+}
 
 obj_control& control(rt::Engine& e) {
     obj_control* c = e.first<obj_control>();

@@ -26,5 +26,7 @@ std::filesystem::path save_path(const rt::Engine& e);
 void add_rooms(rt::Engine& e);
 void add_stage_timelines(rt::Engine& e);
 void add_combat_collisions(rt::Engine& e);
+void add_banner_collisions(rt::Engine& e);
+void add_shop_collisions(rt::Engine& e);
 
 } // namespace game

@@ -6,12 +6,16 @@
 
 #include <string>
 
+namespace rt {
+class Engine;
+}
+
 namespace game {
 
 struct Globals {
     double interLoading = 0;
     std::string bannerId;
-    rt::VirtualKeyHandle Control; // the plane's bomb key
+    rt::VirtualKeyHandle Control;             // the plane's bomb key
     rt::VirtualKeyHandle Next, Upgrade, Back; // the shop's keys
 };
 

@@ -10,7 +10,7 @@ namespace game {
 
 class obj_control : public rt::Instance {
     RT_OBJECT(obj_control, nullptr)
-public:
+  public:
     double stage = 1;
     double level = 1;
     double expr = 0;

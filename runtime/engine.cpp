@@ -43,7 +43,9 @@ int Engine::room_by_name(const std::string& name) const {
     throw std::logic_error("no room named " + name);
 }
 
-void Engine::goto_room(const std::string& name) { requested_room_ = room_by_name(name); }
+void Engine::goto_room(const std::string& name) {
+    requested_room_ = room_by_name(name);
+}
 
 void Engine::goto_room(int index) {
     room_def(index); // validates
@@ -72,7 +74,9 @@ void Engine::loop_sound(const std::string& name) {
     platform_.audio->loop(name);
 }
 
-void Engine::stop_sound(const std::string& name) { platform_.audio->stop(name); }
+void Engine::stop_sound(const std::string& name) {
+    platform_.audio->stop(name);
+}
 
 double Engine::random_real(double lo, double hi) {
     if (!(hi > lo)) return lo;
@@ -121,7 +125,8 @@ Instance* Engine::get(Handle h) const {
 
 int Engine::instance_count() const {
     int n = 0;
-    for (const auto& i : instances_) n += i->destroyed() ? 0 : 1;
+    for (const auto& i : instances_)
+        n += i->destroyed() ? 0 : 1;
     return n;
 }
 
@@ -151,7 +156,9 @@ void Engine::start_timeline(Instance& on, int number, long position, bool loop) 
         moments.begin());
 }
 
-void Engine::stop_timeline(Instance& on) { on.timeline_ = -1; }
+void Engine::stop_timeline(Instance& on) {
+    on.timeline_ = -1;
+}
 
 // ---- the frame -------------------------------------------------------------
 
@@ -186,7 +193,8 @@ void Engine::enter_room(int index, bool first) {
         // A persistent instance that already lives is never made twice.
         bool exists = false;
         if (auto it = by_type_.find(p.type); it != by_type_.end())
-            for (Instance* i : it->second) exists = exists || (i->persistent && !i->destroyed());
+            for (Instance* i : it->second)
+                exists = exists || (i->persistent && !i->destroyed());
         if (exists) continue;
         Instance& inst = p.make(*this, p.x, p.y);
         if (p.setup && !inst.destroyed()) p.setup(inst);
@@ -384,7 +392,8 @@ void Engine::run_collisions() {
     for (std::size_t r = 0; r < collisions_.size(); ++r) {
         auto& grid = cs.grids[r];
         grid.resize(cells);
-        for (auto& cell : grid) cell.clear();
+        for (auto& cell : grid)
+            cell.clear();
         for (std::size_t i = 0; i < n; ++i) {
             if (!cs.has_box[i] || !collides_as(instances_[i]->type(), collisions_[r].other))
                 continue;

@@ -30,7 +30,7 @@
 namespace rt {
 
 class Engine {
-public:
+  public:
     Engine(Platform platform, const SpriteBank& sprites);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -44,8 +44,7 @@ public:
 
     // Handler run when an instance of A (or a type colliding as A) touches one
     // of B. Both sides' handlers run for a contact, each in its own turn.
-    template <class A, class B>
-    void on_collision(std::function<void(A&, B&)> handler);
+    template <class A, class B> void on_collision(std::function<void(A&, B&)> handler);
 
     // Enters room 0 (creation events, set-up code), then the game-start event.
     void start();
@@ -57,24 +56,19 @@ public:
     std::uint64_t phase_stamp() const { return frame_ * 16 + static_cast<std::uint64_t>(phase_); }
 
     // ---- instances -------------------------------------------------------
-    template <class T>
-    T& create(double px, double py);
+    template <class T> T& create(double px, double py);
     // Turns `inst` into a T at the same place: same handle and creation order,
     // T's create event runs, the old alarms and timeline are dropped.
-    template <class T>
-    T& change(Instance& inst);
+    template <class T> T& change(Instance& inst);
     Instance* get(Handle h) const;
-    template <class T>
-    T* get(Handle h) const;
-    template <class T>
-    T* first() const;
-    template <class T>
-    int count() const;
-    template <class T, class F>
-    void each(F&& fn);
-    template <class T>
-    void destroy_all();
+    template <class T> T* get(Handle h) const;
+    template <class T> T* first() const;
+    template <class T> int count() const;
+    template <class T, class F> void each(F&& fn);
+    template <class T> void destroy_all();
     int instance_count() const;
+    // Every live instance, in creation order.
+    template <class F> void each_instance(F&& fn) const;
 
     // ---- rooms -----------------------------------------------------------
     // Requests take effect at the end of the frame; the last request wins.
@@ -125,10 +119,9 @@ public:
     std::filesystem::path data_dir;
 
     // One object of game-wide values the game defines; made on first use.
-    template <class T>
-    T& globals();
+    template <class T> T& globals();
 
-private:
+  private:
     struct CollisionRule {
         const TypeInfo* self;
         const TypeInfo* other;
@@ -193,8 +186,7 @@ private:
 
 // ---- templates -------------------------------------------------------------
 
-template <class T>
-RoomDef& RoomDef::place(double px, double py, std::function<void(T&)> setup) {
+template <class T> RoomDef& RoomDef::place(double px, double py, std::function<void(T&)> setup) {
     Placement p;
     p.type = &T::static_type();
     p.make = [](Engine& e, double ix, double iy) -> Instance& { return e.create<T>(ix, iy); };
@@ -205,16 +197,13 @@ RoomDef& RoomDef::place(double px, double py, std::function<void(T&)> setup) {
     return *this;
 }
 
-template <class A, class B>
-void Engine::on_collision(std::function<void(A&, B&)> handler) {
-    collisions_.push_back({&A::static_type(), &B::static_type(),
-                           [handler](Instance& a, Instance& b) {
-                               handler(static_cast<A&>(a), static_cast<B&>(b));
-                           }});
+template <class A, class B> void Engine::on_collision(std::function<void(A&, B&)> handler) {
+    collisions_.push_back(
+        {&A::static_type(), &B::static_type(),
+         [handler](Instance& a, Instance& b) { handler(static_cast<A&>(a), static_cast<B&>(b)); }});
 }
 
-template <class T>
-T& Engine::create(double px, double py) {
+template <class T> T& Engine::create(double px, double py) {
     auto owned = std::make_unique<T>();
     T& ref = *owned;
     adopt(std::move(owned), px, py);
@@ -222,8 +211,7 @@ T& Engine::create(double px, double py) {
     return ref;
 }
 
-template <class T>
-T& Engine::change(Instance& inst) {
+template <class T> T& Engine::change(Instance& inst) {
     auto owned = std::make_unique<T>();
     T& ref = *owned;
     for (auto& slot : instances_) {
@@ -250,14 +238,12 @@ T& Engine::change(Instance& inst) {
     throw std::logic_error("change: instance is not alive");
 }
 
-template <class T>
-T* Engine::get(Handle h) const {
+template <class T> T* Engine::get(Handle h) const {
     Instance* i = get(h);
     return i && &i->type() == &T::static_type() ? static_cast<T*>(i) : nullptr;
 }
 
-template <class T>
-T* Engine::first() const {
+template <class T> T* Engine::first() const {
     auto it = by_type_.find(&T::static_type());
     if (it == by_type_.end()) return nullptr;
     for (Instance* i : it->second)
@@ -265,17 +251,16 @@ T* Engine::first() const {
     return nullptr;
 }
 
-template <class T>
-int Engine::count() const {
+template <class T> int Engine::count() const {
     auto it = by_type_.find(&T::static_type());
     if (it == by_type_.end()) return 0;
     int n = 0;
-    for (Instance* i : it->second) n += i->destroyed() ? 0 : 1;
+    for (Instance* i : it->second)
+        n += i->destroyed() ? 0 : 1;
     return n;
 }
 
-template <class T, class F>
-void Engine::each(F&& fn) {
+template <class T, class F> void Engine::each(F&& fn) {
     auto it = by_type_.find(&T::static_type());
     if (it == by_type_.end()) return;
     std::vector<Instance*> snapshot = it->second; // handlers may create or destroy
@@ -283,13 +268,16 @@ void Engine::each(F&& fn) {
         if (!i->destroyed()) fn(static_cast<T&>(*i));
 }
 
-template <class T>
-void Engine::destroy_all() {
+template <class T> void Engine::destroy_all() {
     each<T>([](T& t) { t.destroy(); });
 }
 
-template <class T>
-T& Engine::globals() {
+template <class F> void Engine::each_instance(F&& fn) const {
+    for (const auto& i : instances_)
+        if (!i->destroyed()) fn(*i);
+}
+
+template <class T> T& Engine::globals() {
     if (!globals_.has_value()) globals_.emplace<T>();
     return std::any_cast<T&>(globals_);
 }

@@ -45,8 +45,10 @@ std::string IniFile::format_real(double value) {
 
 std::optional<double> IniFile::parse_real(const std::string& text) {
     std::size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+    while (b < e && std::isspace(static_cast<unsigned char>(text[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1])))
+        --e;
     if (b < e && text[b] == '"' && e - b >= 2 && text[e - 1] == '"') ++b, --e;
     if (b < e && text[b] == '+') ++b;
     if (b == e) return std::nullopt;
@@ -84,11 +86,13 @@ std::vector<std::string> IniFile::sections() const {
     doc_->ini.GetAllSections(names);
     names.sort(CSimpleIniA::Entry::LoadOrder());
     std::vector<std::string> out;
-    for (const auto& n : names) out.emplace_back(n.pItem);
+    for (const auto& n : names)
+        out.emplace_back(n.pItem);
     return out;
 }
 
-std::vector<std::pair<std::string, std::string>> IniFile::entries(const std::string& section) const {
+std::vector<std::pair<std::string, std::string>>
+IniFile::entries(const std::string& section) const {
     CSimpleIniA::TNamesDepend keys;
     doc_->ini.GetAllKeys(section.c_str(), keys);
     keys.sort(CSimpleIniA::Entry::LoadOrder());

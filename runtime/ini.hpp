@@ -15,7 +15,7 @@
 namespace rt {
 
 class IniFile {
-public:
+  public:
     enum class Mode {
         read_existing, // start from the file's contents, if any
         fresh          // start empty: what is written is all the file will hold
@@ -47,7 +47,7 @@ public:
     static std::string format_real(double value);
     static std::optional<double> parse_real(const std::string& text);
 
-private:
+  private:
     struct Doc;
     std::filesystem::path path_;
     std::unique_ptr<Doc> doc_;

@@ -32,7 +32,8 @@ bool Input::has_virtual_key(VirtualKeyHandle h) const {
 
 std::vector<std::pair<Rect, Key>> Input::virtual_keys() const {
     std::vector<std::pair<Rect, Key>> out;
-    for (const VKey& k : vkeys_) out.emplace_back(k.rect, k.key);
+    for (const VKey& k : vkeys_)
+        out.emplace_back(k.rect, k.key);
     return out;
 }
 

@@ -19,7 +19,7 @@ struct VirtualKeyHandle {
 };
 
 class Input {
-public:
+  public:
     // ---- fed by the platform (or a test) ------------------------------------
     void set_pointer(bool down, double x, double y);
     void set_key(Key key, bool down) { physical_[static_cast<std::size_t>(key)] = down; }
@@ -58,7 +58,7 @@ public:
     // by a touch inside an on-screen key.
     void begin_frame(bool pointer_taken);
 
-private:
+  private:
     struct VKey {
         std::uint32_t id;
         Rect rect;

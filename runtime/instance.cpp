@@ -22,8 +22,12 @@ void Instance::on_draw(Renderer& r) {
     r.draw_sprite(*sprite, sprite->wrap_frame(image_index), x, y, image_alpha, image_angle);
 }
 
-void Instance::set_speed(double s) { set_motion(direction_, s); }
-void Instance::set_direction(double degrees) { set_motion(degrees, speed_); }
+void Instance::set_speed(double s) {
+    set_motion(direction_, s);
+}
+void Instance::set_direction(double degrees) {
+    set_motion(degrees, speed_);
+}
 
 void Instance::set_motion(double degrees, double s) {
     direction_ = normal_degrees(degrees);
@@ -64,7 +68,9 @@ void Instance::move_towards(double px, double py, double step) {
     y += dy / dist * step;
 }
 
-void Instance::set_sprite(const char* name) { sprite = &engine().sprite(name); }
+void Instance::set_sprite(const char* name) {
+    sprite = &engine().sprite(name);
+}
 
 bool Instance::collision_box(Box& out) const {
     if (!sprite || !sprite->has_bbox) return false;

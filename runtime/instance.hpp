@@ -16,7 +16,7 @@ struct Sprite;
 
 struct TypeInfo {
     const char* name;
-    const char* default_sprite;      // nullptr: no sprite
+    const char* default_sprite;       // nullptr: no sprite
     const TypeInfo* collision_parent; // counts as this type for collisions only
 };
 
@@ -32,7 +32,7 @@ struct Handle {
 constexpr int kAlarmCount = 12;
 
 class Instance {
-public:
+  public:
     virtual ~Instance() = default;
     virtual const TypeInfo& type() const = 0;
 
@@ -106,7 +106,7 @@ public:
         return false;
     }
 
-private:
+  private:
     friend class Engine;
     Engine* engine_ = nullptr;
     InstanceId id_ = 0;
@@ -127,13 +127,15 @@ private:
 
 } // namespace rt
 
-#define RT_OBJECT_IMPL(Name, Sprite, Parent)                                                      \
-public:                                                                                            \
+#define RT_OBJECT_IMPL(Name, Sprite, Parent)                                                       \
+  public:                                                                                          \
     static const ::rt::TypeInfo& static_type() {                                                   \
         static const ::rt::TypeInfo info{#Name, Sprite, Parent};                                   \
         return info;                                                                               \
     }                                                                                              \
-    const ::rt::TypeInfo& type() const override { return static_type(); }
+    const ::rt::TypeInfo& type() const override {                                                  \
+        return static_type();                                                                      \
+    }
 
 // Declares an object type: RT_OBJECT(obj_Enemy1, "spr_enemy1") or with nullptr.
 #define RT_OBJECT(Name, Sprite) RT_OBJECT_IMPL(Name, Sprite, nullptr)

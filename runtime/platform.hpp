@@ -14,7 +14,7 @@ class Engine;
 struct Sprite;
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void begin_frame(int width, int height) {}
     virtual void clear(Color c) {}
@@ -29,7 +29,7 @@ public:
 };
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual void play(const std::string& sound) = 0; // once; plays may overlap
     virtual void loop(const std::string& sound) = 0;
@@ -37,7 +37,7 @@ public:
 };
 
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     // Only http and https addresses are opened; returns false for any other.
     virtual bool open_url(const std::string& url) = 0;
@@ -54,7 +54,7 @@ struct AsyncEvent {
 
 // The mobile ads service, as the game calls it.
 class AdsService {
-public:
+  public:
     virtual ~AdsService() = default;
     virtual void init(const std::string& ad_unit_id) = 0;
     virtual void load_interstitial() = 0;

@@ -26,8 +26,7 @@ struct RoomDef {
     std::vector<Placement> instances;
     std::function<void(Engine&)> creation_code; // after the placed instances
 
-    template <class T>
-    RoomDef& place(double px, double py, std::function<void(T&)> setup = {});
+    template <class T> RoomDef& place(double px, double py, std::function<void(T&)> setup = {});
 };
 
 // A timeline: moments at frame offsets from its start (1 or more, increasing),

@@ -14,7 +14,8 @@ std::set<std::string> sound_names(const std::filesystem::path& dir) {
         if (entry.path().extension() != ".ini") continue;
         IniFile ini(entry.path());
         if (!ini.loaded()) throw AssetError(entry.path().string() + ": cannot read sound manifest");
-        for (const std::string& s : ini.sections()) names.insert(s);
+        for (const std::string& s : ini.sections())
+            names.insert(s);
     }
     return names;
 }

@@ -68,7 +68,8 @@ void SpriteBank::load_file(const std::filesystem::path& file) {
                 s.bbox = {n[0], n[1], n[2], n[3]};
                 s.has_bbox = true;
             } else if (key == "frames") {
-                if (!parse_numbers(value, n) || n.size() != 1 || n[0] < 1 || n[0] != std::floor(n[0]))
+                if (!parse_numbers(value, n) || n.size() != 1 || n[0] < 1 ||
+                    n[0] != std::floor(n[0]))
                     fail("frames must be a whole number of 1 or more");
                 s.frames = static_cast<int>(n[0]);
             } else {
@@ -92,7 +93,8 @@ void SpriteBank::load_dir(const std::filesystem::path& dir) {
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().extension() == ".ini") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) load_file(f);
+    for (const auto& f : files)
+        load_file(f);
 }
 
 void SpriteBank::add(Sprite s) {
@@ -112,7 +114,8 @@ const Sprite& SpriteBank::get(const std::string& name) const {
 
 std::vector<const Sprite*> SpriteBank::all() const {
     std::vector<const Sprite*> out;
-    for (const auto& [name, s] : sprites_) out.push_back(s.get());
+    for (const auto& [name, s] : sprites_)
+        out.push_back(s.get());
     return out;
 }
 

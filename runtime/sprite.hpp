@@ -31,7 +31,7 @@ struct Sprite {
 };
 
 class SpriteBank {
-public:
+  public:
     // Reads one manifest file: one section per sprite with the keys
     //   size = W x H   origin = X, Y   bbox = X, Y, W, H   frames = N
     // plus any keys the platform uses. Throws AssetError naming the file.
@@ -44,7 +44,7 @@ public:
     const Sprite& get(const std::string& name) const; // throws on an unknown name
     std::vector<const Sprite*> all() const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
 };
 

@@ -48,14 +48,13 @@ TEST(EngineFrame, PhasesRunInOrder) {
     w.e.start();
     w.e.create<obj_probe>(100, 100);
     auto& wall = w.e.create<obj_wall>(116, 100); // touches only after the move
-    w.e.on_collision<obj_probe, obj_wall>([](obj_probe& a, obj_wall&) {
-        note("contact x=" + std::to_string(int(a.x)));
-    });
+    w.e.on_collision<obj_probe, obj_wall>(
+        [](obj_probe& a, obj_wall&) { note("contact x=" + std::to_string(int(a.x))); });
     w.e.input().set_key(rt::Key::space, true);
     w.touch(10, 10);
     w.run(1);
-    EXPECT_EQ(guard.log, (std::vector<std::string>{"alarm", "key", "touch", "step x=100",
-                                                   "contact x=101"}));
+    EXPECT_EQ(guard.log,
+              (std::vector<std::string>{"alarm", "key", "touch", "step x=100", "contact x=101"}));
     (void)wall;
 }
 

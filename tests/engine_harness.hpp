@@ -36,7 +36,8 @@ struct World {
     rt::Engine& e = *engine;
 
     void run(int frames) {
-        for (int i = 0; i < frames; ++i) e.frame();
+        for (int i = 0; i < frames; ++i)
+            e.frame();
     }
     void touch(double x, double y) { e.input().set_pointer(true, x, y); }
     void lift() { e.input().set_pointer(false, 0, 0); }

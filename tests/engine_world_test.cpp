@@ -22,7 +22,7 @@ struct obj_keeper : rt::Instance {
     void on_step() override {
         if (engine().room_name() == "first" && engine().frame_number() == 2) {
             engine().goto_room("third");
-            engine().goto_room("second"); // the last request of a frame wins
+            engine().goto_room("second");      // the last request of a frame wins
             after_goto = engine().room_name(); // code after the call still runs here
         }
     }
@@ -147,7 +147,8 @@ struct obj_listener : rt::Instance {
     RT_OBJECT(obj_listener, "spr_box")
     std::vector<std::string> log;
     void on_key_press(rt::Key k) override {
-        if (k == rt::Key::control) log.push_back("press@" + std::to_string(engine().frame_number()));
+        if (k == rt::Key::control)
+            log.push_back("press@" + std::to_string(engine().frame_number()));
     }
     void on_key_release(rt::Key k) override {
         if (k == rt::Key::control)
@@ -165,7 +166,7 @@ TEST(EngineInput, OnScreenKeyPressAndReleaseSlidingOffIncluded) {
     auto& l = w.e.create<obj_listener>(300, 300);
     auto key = w.e.input().add_virtual_key({362, 640, 48, 48}, rt::Key::control);
     w.touch(370, 650);
-    w.run(2); // press on frame 1, held on 2
+    w.run(2);          // press on frame 1, held on 2
     w.touch(300, 650); // slides off the key, finger still down
     w.run(1);
     w.touch(380, 660); // slides back on

@@ -32,21 +32,30 @@ struct Game {
     rt::Engine& e;
     std::filesystem::path dir;
 
-    explicit Game(std::uint64_t seed = 1)
-        : engine(std::make_unique<rt::Engine>(platform.platform(), game_sprites())), e(*engine) {
+    // `ads`, when given, stands in for the scripted ads service.
+    explicit Game(std::uint64_t seed = 1, rt::OsType os = rt::OsType::linux,
+                  rt::AdsService* ads = nullptr)
+        : engine(make_engine(os, ads)), e(*engine) {
         static std::atomic<int> n{0};
         dir = std::filesystem::temp_directory_path() /
               ("skies-game-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
         std::filesystem::create_directories(dir);
         e.data_dir = dir;
         e.seed(seed);
-        e.set_known_sounds(rt::sound_names(std::filesystem::path(SKIES_SOURCE_DIR) / "assets" / "sounds"));
+        e.set_known_sounds(
+            rt::sound_names(std::filesystem::path(SKIES_SOURCE_DIR) / "assets" / "sounds"));
         game::install(e);
     }
     ~Game() {
         engine.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
+    }
+
+    std::unique_ptr<rt::Engine> make_engine(rt::OsType os, rt::AdsService* ads) {
+        platform.os = os;
+        if (ads) platform.ads = ads;
+        return std::make_unique<rt::Engine>(platform.platform(), game_sprites());
     }
 
     // Starts the game in rm_loading (controller created, game-start event).

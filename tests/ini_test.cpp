@@ -45,7 +45,8 @@ TEST(Ini, RoundTripKeepsExactValuesAndKeyOrder) {
         {"zeta", 123456}, {"alpha", 199}, {"mid", 0.1}, {"neg", -2.5}, {"big", 1e300}};
     {
         rt::IniFile ini(file, rt::IniFile::Mode::fresh);
-        for (const auto& [k, v] : values) ini.write_real("save", k, v);
+        for (const auto& [k, v] : values)
+            ini.write_real("save", k, v);
         ASSERT_TRUE(ini.close());
     }
     rt::IniFile back(file);

@@ -21,9 +21,8 @@ void RecordingRenderer::fill_rect(const Rect& r, Color) {
 }
 
 int RecordingAudio::count(Call::Op op, const std::string& name) const {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const Call& c) {
-        return c.op == op && c.name == name;
-    }));
+    return static_cast<int>(std::count_if(
+        calls.begin(), calls.end(), [&](const Call& c) { return c.op == op && c.name == name; }));
 }
 
 } // namespace rt::headless

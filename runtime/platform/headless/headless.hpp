@@ -19,7 +19,7 @@ struct DrawCall {
 };
 
 class RecordingRenderer : public Renderer {
-public:
+  public:
     void begin_frame(int, int) override { calls.clear(); }
     void draw_sprite(const Sprite& s, int frame, double x, double y, double alpha,
                      double angle) override;
@@ -31,7 +31,7 @@ public:
 };
 
 class RecordingAudio : public Audio {
-public:
+  public:
     struct Call {
         enum Op { play, loop, stop } op;
         std::string name;
@@ -46,7 +46,7 @@ public:
 };
 
 class RecordingUrls : public UrlOpener {
-public:
+  public:
     bool open_url(const std::string& url) override {
         requested.push_back(url);
         if (!is_web_url(url)) return false;
@@ -59,7 +59,7 @@ public:
 // An ads service driven by the test: it records every call; loads complete
 // only when the test says so.
 class ScriptedAds : public AdsService {
-public:
+  public:
     void init(const std::string& id) override { log.push_back("init " + id); }
     void load_interstitial() override {
         log.push_back("load_interstitial");
@@ -91,9 +91,7 @@ struct HeadlessPlatform {
     ScriptedAds scripted_ads;
     AdsService* ads = &scripted_ads; // a test may put another service here
     OsType os = OsType::linux;
-    Platform platform() {
-        return Platform{&renderer, &audio, &urls, ads, os};
-    }
+    Platform platform() { return Platform{&renderer, &audio, &urls, ads, os}; }
 };
 
 } // namespace rt::headless

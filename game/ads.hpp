@@ -1,0 +1,31 @@
+#pragma once
+// The game's side of advertising: showing a ready interstitial, the
+// short-lived banner object, and the interstitial timer of the shop.
+
+#include "runtime/engine.hpp"
+
+namespace game {
+
+// Shows the interstitial if one has loaded; otherwise does nothing.
+void scr_showInterstitial(rt::Engine& e);
+
+// Adds a banner and is gone 15 frames later; the banner stays.
+class obj_ads : public rt::Instance {
+    RT_OBJECT(obj_ads, nullptr)
+  public:
+    static constexpr int kBannerSizeType = 1;
+    static constexpr int kLifetime = 15;
+    void on_create() override;
+    void on_alarm(int index) override;
+};
+
+// Shows the interstitial, when one is ready, two frames after it is made.
+class obj_ins : public rt::Instance {
+    RT_OBJECT(obj_ins, nullptr)
+  public:
+    static constexpr int kDelay = 2;
+    void on_create() override { set_alarm(0, kDelay); }
+    void on_alarm(int index) override;
+};
+
+} // namespace game

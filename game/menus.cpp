@@ -1,0 +1,88 @@
+#include "game/menus.hpp"
+
+#include "game/obj_control.hpp"
+
+namespace game {
+
+namespace {
+
+// Progress back to its starting values; the score is kept. Kills are cleared
+// too, so the count of an earlier stage never rates the new stage 1.
+void reset_progress(obj_control& c) {
+    c.misiuni = 0;
+    c.bullet = 0;
+    c.magie = 0;
+    c.hp = 4;
+    c.ship = 1;
+    c.level = 1;
+    c.expr = 0;
+    c.stage = 1;
+    for (int n = 1; n <= 12; ++n)
+        c.bulletN(n) = 0;
+    c.kils = 0;
+}
+
+} // namespace
+
+void obj_loading::on_create() {
+    image_speed = 0.05;
+    set_alarm(0, kShownFor);
+}
+
+void obj_loading::on_alarm(int index) {
+    if (index == 0) engine().goto_next_room();
+}
+
+void obj_new::on_touch_release() {
+    rt::Engine& e = engine();
+    obj_control& c = control(e);
+    if (c.stage > 1) {
+        // One question at a time: a second press must not stack another.
+        if (e.count<obj_are_you>() == 0) e.create<obj_are_you>(80, 288);
+        return;
+    }
+    c.kils = 0;
+    e.goto_room("lv1");
+}
+
+void obj_are_you::on_create() {
+    depth = -10; // over the menu
+    engine().create<obj_yes>(80, 512);
+    engine().create<obj_no>(288, 512);
+}
+
+void obj_yes::on_touch_release() {
+    rt::Engine& e = engine();
+    e.destroy_all<obj_are_you>();
+    e.destroy_all<obj_no>();
+    reset_progress(control(e));
+    e.goto_room("lv1");
+    destroy();
+}
+
+void obj_no::on_touch_release() {
+    engine().destroy_all<obj_yes>();
+    engine().destroy_all<obj_are_you>();
+    destroy();
+}
+
+void obj_continue::on_step() {
+    if (control(engine()).stage < 2) {
+        x = y = kHiddenAt;
+    } else {
+        x = xstart;
+        y = ystart;
+    }
+}
+
+void obj_continue::on_touch_release() {
+    engine().goto_room("rm_buy");
+}
+
+void obj_misiuniA::on_touch_release() {
+    int frame = static_cast<int>(image_index);
+    if (frame >= 1 && frame <= kMissions && frame == image_index)
+        engine().goto_room("lv" + std::to_string(frame));
+}
+
+} // namespace game

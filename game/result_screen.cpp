@@ -1,0 +1,86 @@
+#include "game/result_screen.hpp"
+
+#include "game/obj_control.hpp"
+#include "game/save.hpp"
+
+namespace game {
+
+namespace {
+constexpr double kLastStage = 30;
+} // namespace
+
+void obj_stage_menu::on_create() {
+    image_speed = 0;
+    stage = 1;
+    set_alarm(0, kKillsAfter);
+    set_alarm(1, kRatingAfter);
+}
+
+void obj_stage_menu::on_alarm(int index) {
+    if (index == 0) {
+        engine().play_sound("snd_apare");
+        engine().create<obj_nemy_kill>(96, 320);
+    } else if (index == 1) {
+        engine().play_sound("snd_apare");
+        engine().create<obj_procentaj>(64, 416);
+    }
+}
+
+void obj_stage_menu::on_step() {
+    stage = control(engine()).stage;
+    image_index = stage;
+}
+
+void obj_procentaj::on_create() {
+    procentaj = 0;
+    set_alarm(0, kRollFrames);
+}
+
+void obj_procentaj::on_step() {
+    procentaj = control(engine()).procentaj_disp;
+}
+
+void obj_procentaj::on_alarm(int index) {
+    if (index != 0) return;
+    rt::Engine& e = engine();
+    image_speed = 0;
+    image_index = procentaj;
+    if (procentaj < kPassMark) {
+        e.play_sound("snd_procentaj0");
+        return;
+    }
+    e.play_sound("snd_procentaj50");
+    e.each<obj_next2>([](obj_next2& next) { next.image_index = 1; });
+    if (control(e).stage == kLastStage) e.create<obj_congradulation>(16, 112);
+}
+
+void obj_next2::on_create() {
+    image_speed = 0;
+    image_index = 0;
+}
+
+void obj_next2::on_touch_press() {
+    if (image_index == 0) engine().play_sound(kCancelSound);
+    if (image_index == 1) engine().play_sound(kClickSound);
+}
+
+void obj_next2::on_touch_release() {
+    if (image_index != 1) return;
+    rt::Engine& e = engine();
+    obj_control& c = control(e);
+    if (c.stage < kLastStage) {
+        c.kils = 0;
+        c.stage += 1;
+        save_game(e);
+        e.goto_room("rm_buy");
+    } else {
+        e.goto_room("rm_main");
+    }
+}
+
+void obj_retry::on_touch_release() {
+    control(engine()).kils = 0;
+    engine().goto_room("lv1");
+}
+
+} // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// The shop's goods and the selection light. An item's frame is its state:
+// which upgrade it offers, or that it is owned or full.
+
+#include "runtime/engine.hpp"
+
+namespace game {
+
+// What the three kinds of goods share: a press selects the item.
+class ShopItem : public rt::Instance {
+  public:
+    void on_create() override { image_speed = 0; }
+    void on_touch_press() override;
+};
+
+// Hit points (viata 0) or bombs (viata 1) for the next stage.
+class obj_skils : public ShopItem {
+    RT_OBJECT(obj_skils, "spr_skils")
+  public:
+    static constexpr int kFullHp = 0;
+    static constexpr int kFullBombs = 7;
+    double viata = 0;
+    void on_create() override;
+    void on_step() override;
+};
+
+// Weapon level k at frame k; owned at frame 20 + k.
+class obj_weapon : public ShopItem {
+    RT_OBJECT(obj_weapon, "spr_weapon")
+  public:
+    static constexpr int kOwned = 20;
+    void on_step() override;
+};
+
+// Plane 2 at frame 1, plane 3 at frame 2; gone once that plane or a better one is flown.
+class obj_ships : public ShopItem {
+    RT_OBJECT(obj_ships, "spr_ships")
+  public:
+    void on_step() override;
+};
+
+// The selection light; at most one exists.
+class obj_lumina : public rt::Instance {
+    RT_OBJECT(obj_lumina, "spr_lumina")
+  public:
+    void on_create() override { depth = -1; }
+};
+
+// The upgrade key's work: buys or takes up whatever the light is on, then
+// puts the light out.
+void purchase_pass(rt::Engine& e);
+
+} // namespace game

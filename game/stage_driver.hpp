@@ -1,0 +1,23 @@
+#pragma once
+// The drivers that run the spawn schedules in the stage and training rooms.
+
+#include "runtime/instance.hpp"
+
+namespace game {
+
+// Starts the current stage's schedule (number stage - 1) when the stage room begins.
+class obj_level1 : public rt::Instance {
+    RT_OBJECT(obj_level1, nullptr)
+  public:
+    void on_create() override;
+};
+
+// Runs the training schedule, looping.
+class obj_level_trng : public rt::Instance {
+    RT_OBJECT(obj_level_trng, nullptr)
+  public:
+    static constexpr int kTrainingSchedule = 33;
+    void on_create() override;
+};
+
+} // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// The ads service of our own: there is no ad network behind it. In `local`
+// mode a load is answered a short while later through the engine's
+// asynchronous events, a loaded banner is drawn as a strip at its place, and a
+// shown interstitial covers the screen until a tap closes it. In `off` mode
+// every call is accepted and nothing ever loads.
+
+#include "runtime/platform.hpp"
+
+#include <optional>
+#include <string>
+
+namespace rt {
+
+class LocalAds : public AdsService {
+  public:
+    enum class Mode { local, off };
+    // "off" is off; anything else, or nothing, is local.
+    static Mode mode_named(const std::string& name);
+
+    static constexpr int kDefaultLoadFrames = 45;
+    static constexpr double kBannerWidth = 512;
+    static constexpr double kBannerHeight = 48;
+
+    explicit LocalAds(Mode mode = Mode::local, int load_frames = kDefaultLoadFrames);
+
+    // Initialising again keeps what is loading, loaded and shown.
+    void init(const std::string&) override {}
+    void load_interstitial() override;
+    std::string interstitial_status() const override;
+    void show_interstitial() override;
+    // One banner at a time: a new one replaces the one shown once it loads.
+    void add_banner(const std::string& ad_unit_id, int size_type) override;
+    void move_banner(double x, double y) override;
+
+    void update(Engine& engine) override;
+    bool takes_pointer(bool down, double x, double y) override;
+    void draw(Renderer& renderer) override;
+
+    bool interstitial_shown() const { return showing_; }
+    bool banner_shown() const { return banner_ && banner_->shown; }
+
+  private:
+    enum class Load { none, loading, ready };
+    struct Banner {
+        int countdown = 0; // frames until the one requested loads; 0: none pending
+        bool shown = false;
+        double x = 0, y = 0;
+    };
+
+    Mode mode_;
+    int load_frames_;
+    Load interstitial_ = Load::none;
+    int interstitial_countdown_ = 0;
+    std::optional<Banner> banner_;
+    bool showing_ = false;
+    // A tap closes the card: a press seen while it is shown, then the release.
+    bool saw_up_ = false, pressed_ = false;
+};
+
+} // namespace rt

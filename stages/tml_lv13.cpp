@@ -1,0 +1,19 @@
+#include "stages/catalogue.hpp"
+#include "stages/registry.hpp"
+
+namespace stages {
+namespace {
+
+StagePlan plan() {
+    return StagePlan(growing_layout_88())
+        .kinds("3")
+        .kinds("5", {{70, 79}})
+        .picks(pick_3e3_3e5_e5p)
+        .picks(pick_3e3p_e3, {{68, 83}})
+        .picks(pick_3e3p_e5, {{85, 86}});
+}
+
+const StageSchedule tml_lv13{13, plan};
+
+} // namespace
+} // namespace stages

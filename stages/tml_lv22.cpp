@@ -1,0 +1,26 @@
+#include "stages/catalogue.hpp"
+#include "stages/registry.hpp"
+
+namespace stages {
+namespace {
+
+// Stage 21's chains, with a first die of 1 in 4 instead of 1 in 3 up to moment 115.
+StagePlan plan() {
+    return StagePlan(growing_layout_136())
+        .kinds("6")
+        .kinds("7", {0, 18, {36, 40}, 67, 96, {118, 124}})
+        .kinds("5", {25, 46, 84, 101, 109})
+        .picks(pick_4e8_3e7_e5p)
+        .picks(pick_4e8_3e6_e5p, {{1, 7}, {19, 20}})
+        .picks(pick_4e5p_3e6_e6, {{37, 45}, {97, 99}})
+        .picks(pick_4e5p_3e5_e7, {{52, 54}})
+        .picks(pick_4e3p_3e3_e6, {64, {68, 69}, 106})
+        .picks(pick_4e5p_3e6_e7, {{102, 104}})
+        .picks(pick_3e8_3e6_e5p, {{116, 126}})
+        .picks(pick_3e8_3e7_e5p, {{127, 134}});
+}
+
+const StageSchedule tml_lv22{22, plan};
+
+} // namespace
+} // namespace stages

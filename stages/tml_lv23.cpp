@@ -1,0 +1,23 @@
+#include "stages/catalogue.hpp"
+#include "stages/registry.hpp"
+
+namespace stages {
+namespace {
+
+StagePlan plan() {
+    return StagePlan(growing_layout_136())
+        .kinds("6")
+        .kinds("7", {0, 3, 18, {36, 40}, 67, 96, {118, 124}})
+        .kinds("5", {25, 46, 84, 101, 109})
+        .picks(pick_5e5p_3e6_e8)
+        .picks(pick_3e8_3e7_e5p, {59, {80, 95}, 100, {107, 115}, {127, 134}})
+        .picks(pick_3e5p_3e6_e6, {{97, 99}})
+        .picks(pick_3e5p_3e6_e7, {{102, 104}})
+        .picks(pick_3e3p_3e3_e6, {106})
+        .picks(pick_3e8_3e6_e5p, {{116, 126}});
+}
+
+const StageSchedule tml_lv23{23, plan};
+
+} // namespace
+} // namespace stages

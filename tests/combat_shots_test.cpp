@@ -1,0 +1,187 @@
+// How the player's shots and the enemies' shots fly and when they are gone,
+// and the explosion that marks a kill.
+#include "combat_harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace game;
+
+constexpr double kRad = M_PI / 180;
+
+struct Flight {
+    const char* sprite;
+    int frame;
+    double direction, speed;
+};
+
+// Makes a T at (256, 400) under weapon level `level`, runs its first frame and
+// checks how it looks and how far it moved.
+template <class T> void expect_flight(double level, const Flight& f, double stanga = 0) {
+    test::Arena a;
+    a.ctl().bullet = level;
+    auto& shot = a.e.create<T>(256, 400);
+    shot.stanga = stanga;
+    a.run(1);
+    const std::string what = std::string(T::static_type().name) + " level " +
+                             std::to_string(level) + " stanga " + std::to_string(stanga);
+    EXPECT_EQ(shot.bullet, level) << what;
+    EXPECT_EQ(shot.sprite->name, f.sprite) << what;
+    EXPECT_EQ(shot.image_index, f.frame) << what;
+    EXPECT_EQ(shot.image_speed, 0) << what;
+    EXPECT_NEAR(shot.x, 256 + f.speed * std::cos(f.direction * kRad), 1e-9) << what;
+    EXPECT_NEAR(shot.y, 400 - f.speed * std::sin(f.direction * kRad), 1e-9) << what;
+}
+
+TEST(PlayerShots, TheMainShotFliesByWeaponLevel) {
+    const Flight by_level[] = {
+        {"spr_bullet1", 0, 90, 6},  {"spr_bullet1", 0, 90, 10}, {"spr_bullet1", 0, 90, 8},
+        {"spr_bullet1", 2, 80, 8},  {"spr_bullet1", 2, 80, 8},  {"spr_bullet2", 0, 90, 12},
+        {"spr_bullet2", 0, 90, 8},  {"spr_bullet2", 0, 80, 10}, {"spr_bullet2", 0, 90, 8},
+        {"spr_bullet3", 0, 90, 12}, {"spr_bullet3", 0, 90, 8},  {"spr_bullet4", 0, 90, 10},
+        {"spr_bullet4", 0, 90, 10},
+    };
+    for (int level = 0; level <= 12; ++level)
+        expect_flight<obj_Player_Bullet>(level, by_level[level]);
+    expect_flight<obj_Player_Bullet>(3, {"spr_bullet1", 3, 100, 8}, 1);
+    expect_flight<obj_Player_Bullet>(4, {"spr_bullet1", 2, 80, 8}, 1); // stanga only at 3
+}
+
+TEST(PlayerShots, AMainShotOutsideTheWeaponLevelsKeepsItsMotion) {
+    test::Arena a;
+    a.ctl().bullet = 13;
+    auto& shot = a.e.create<obj_Player_Bullet>(256, 400);
+    shot.set_motion(45, 2);
+    a.run(1);
+    EXPECT_EQ(shot.sprite->name, "spr_bullet1");
+    EXPECT_NEAR(shot.direction(), 45, 1e-9);
+    EXPECT_NEAR(shot.speed(), 2, 1e-9);
+}
+
+TEST(PlayerShots, SideShotsFlyOnlyAtTheirOwnWeaponLevels) {
+    expect_flight<obj_bullet2>(4, {"spr_bullet1", 3, 100, 8});
+    expect_flight<obj_bullet22>(7, {"spr_bullet2", 3, 100, 10});
+    expect_flight<obj_bullet33>(10, {"spr_bullet3", 0, 100, 8});
+    expect_flight<obj_bullet333>(10, {"spr_bullet3", 0, 80, 8});
+    for (double level : {11.0, 12.0}) {
+        expect_flight<obj_bullet441>(level, {"spr_bullet4", 1, 100, 10});
+        expect_flight<obj_bullet442>(level, {"spr_bullet4", 2, 80, 10});
+    }
+    expect_flight<obj_bullet444>(12, {"spr_bullet4", 3, 120, 10});
+    expect_flight<obj_bullet445>(12, {"spr_bullet4", 4, 60, 10});
+
+    test::Arena a;
+    a.ctl().bullet = 11;
+    auto& stray = a.e.create<obj_bullet444>(256, 400);
+    a.run(3);
+    EXPECT_EQ(stray.bullet, 11);
+    EXPECT_EQ(stray.x, 256);
+    EXPECT_EQ(stray.y, 400);
+}
+
+TEST(PlayerShots, ShotsAndShardsAreGoneInTheFrameTheyLieWhollyOutsideTheRoom) {
+    test::Arena a;
+    // Boxes: 10 above and below a main shot's point, 8 either side of a shard's.
+    const rt::Handle main = a.e.create<obj_Player_Bullet>(256, 40).handle(); // 6 up a frame
+    const rt::Handle shard = a.e.create<obj_special4>(500, 300).handle();    // 10 right
+    a.run(1);
+    EXPECT_TRUE(a.e.get(shard)); // x 510: its left edge 502
+    a.run(1);
+    EXPECT_FALSE(a.e.get(shard)); // x 520: wholly right of the room
+    a.run(6);
+    EXPECT_TRUE(a.e.get(main)); // y -8: its bottom edge still at 2
+    a.run(1);
+    EXPECT_FALSE(a.e.get(main));
+}
+
+TEST(EnemyShots, AnAimedShotKeepsTheLineToWhereThePlaneWas) {
+    test::Arena a;
+    auto& p = a.plane(400, 450);
+    auto& shot = a.e.create<obj_bullet_nou>(100, 50);
+    a.run(1);
+    p.x = 100; // moving the plane afterwards changes nothing
+    a.run(9);
+    EXPECT_NEAR(shot.x, 100 + 10 * 6 * 0.6, 1e-9);
+    EXPECT_NEAR(shot.y, 50 + 10 * 6 * 0.8, 1e-9);
+}
+
+TEST(EnemyShots, AnAimedShotWithoutAPlaneRestsAndOneMadeOutsideIsGoneAtOnce) {
+    test::Arena a;
+    auto& resting = a.e.create<obj_bullet_nou>(100, 50);
+    a.run(5);
+    EXPECT_EQ(resting.x, 100);
+    EXPECT_EQ(resting.y, 50);
+    a.plane(256, 560);
+    const rt::Handle outside = a.e.create<obj_bullet_nou>(256, -65).handle();
+    a.run(1);
+    EXPECT_FALSE(a.e.get(outside));
+}
+
+TEST(EnemyShots, AStraightShotFallsInFromAboveAndGoesOnlyBelowTheRoom) {
+    test::Arena a;
+    auto& shot = a.e.create<obj_Enemy_Bullet1>(100, -100);
+    const rt::Handle h = shot.handle();
+    a.run(1);
+    ASSERT_TRUE(a.e.get(h));
+    EXPECT_EQ(shot.y, -94);
+    // Its box reaches 6 below its point: wholly below once y is 710 or more.
+    a.run(134); // y = 710
+    EXPECT_FALSE(a.e.get(h));
+}
+
+TEST(EnemyShots, AHomingShotFallsASecondThenReaimsEveryTenFramesForFiveSeconds) {
+    test::Arena a;
+    auto& p = a.plane(400, 500);
+    auto& shot = a.e.create<obj_Enemy_Bullet2>(100, 50);
+    const rt::Handle h = shot.handle();
+    a.run(29);
+    EXPECT_EQ(shot.x, 100);
+    EXPECT_EQ(shot.y, 50 + 29 * 6);
+    // Every tenth frame from the 30th it turns toward the plane at 3 a frame.
+    for (int t = 30; t <= 60; ++t) {
+        const double x = shot.x, y = shot.y, dir = shot.direction();
+        if (t == 45) p.x = 50;
+        a.run(1);
+        if ((t - 30) % 10 == 0) {
+            EXPECT_NEAR(shot.direction(),
+                        std::atan2(-(p.y - y), p.x - x) / kRad + (p.y > y ? 360 : 0), 1e-9)
+                << t;
+        } else {
+            EXPECT_NEAR(shot.direction(), dir, 1e-9) << t;
+        }
+        EXPECT_NEAR(std::hypot(shot.x - x, shot.y - y), 3, 1e-9) << t;
+    }
+    // Gone at five seconds, wherever it is, even outside the room.
+    shot.x = -500;
+    a.run(150 - 60 - 1);
+    EXPECT_TRUE(a.e.get(h));
+    a.run(1);
+    EXPECT_FALSE(a.e.get(h));
+}
+
+TEST(EnemyShots, AHomingShotKeepsItsMotionWhenThereIsNoPlane) {
+    test::Arena a;
+    auto& shot = a.e.create<obj_Enemy_Bullet2>(100, 50);
+    a.run(40);
+    EXPECT_EQ(shot.vspeed(), 6);
+    EXPECT_EQ(shot.hspeed(), 0);
+}
+
+TEST(Explosions, AnEnemysExplosionSoundsOnceAndIsGoneAfterItsAnimation) {
+    test::Arena a;
+    const rt::Handle h = a.e.create<obj_Explosion1>(100, 100).handle();
+    EXPECT_EQ(a.played("snd_Explosion1"), 1);
+    int frames = 0;
+    while (a.e.get(h) && frames < 100) {
+        a.run(1);
+        ++frames;
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_LT(frames, 100);
+    EXPECT_EQ(a.played("snd_Explosion1"), 1);
+}
+
+} // namespace

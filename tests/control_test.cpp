@@ -1,0 +1,137 @@
+// The game-state controller: rating, level-up, ads events and keep-alive.
+#include "game_harness.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::obj_control;
+
+TEST(Rating, BandsAndTheirBounds) {
+    struct Case {
+        double p;
+        int frame;
+    };
+    const Case cases[] = {
+        {0, 20},    {0.25, 19}, {3.99, 19}, {4, 18},     {5.99, 18}, {6, 17},     {9, 16}, {11, 15},
+        {14, 14},   {16, 13},   {19, 12},   {21, 11},    {24, 10},   {25.99, 10}, {26, 9}, {29, 8},
+        {31, 7},    {34, 6},    {36, 5},    {39, 4},     {41, 3},    {44, 2},     {46, 1}, {49, 1},
+        {49.5, -1}, {50, 0},    {50.5, -1}, {-0.25, 20}, // more kills than full marks: full marks
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(obj_control::rating_for(c.p), c.frame) << "p=" << c.p;
+}
+
+TEST(Rating, ComputedEveryStepFromStageAndKills) {
+    struct Case {
+        double stage, kils;
+        int before, rating; // rating held before the step, and after it
+    };
+    const Case cases[] = {
+        {1, 24, 0, 9},  {1, 25, 0, 10},  {1, 50, 0, 20},   {1, 0, 5, 0},
+        {6, 1, 0, 0},   {6, 1, 7, 7},    {6, 2, 0, 1}, // 49.5 holds no band: kept
+        {11, 72, 0, 9}, {11, 73, 0, 10}, {16, 200, 0, 20}, {16, 201, 3, 20},
+        {31, 70, 0, 4}, // tier 7: p = 40
+    };
+    for (const Case& c : cases) {
+        test::Game g;
+        g.boot();
+        obj_control& ctl = g.ctl();
+        ctl.stage = c.stage;
+        ctl.kils = c.kils;
+        ctl.procentaj_disp = c.before;
+        g.run(1);
+        EXPECT_EQ(ctl.procentaj_disp, c.rating) << "stage " << c.stage << " kills " << c.kils;
+    }
+}
+
+TEST(Rating, StageOutsideTheTiersKeepsTheLastTier) {
+    test::Game g;
+    g.boot();
+    obj_control& ctl = g.ctl();
+    ctl.stage = 12;
+    g.run(1);
+    EXPECT_EQ(ctl.stage_disp, 3);
+    for (double s : {0.0, 51.0, -4.0}) {
+        ctl.stage = s;
+        g.run(1);
+        EXPECT_EQ(ctl.stage_disp, 3) << s;
+    }
+}
+
+TEST(LevelUp, OneLevelPerStepByBand) {
+    struct Case {
+        double level, expr, level_after, expr_after;
+    };
+    const Case cases[] = {
+        {3, 101, 4, 0},     {4, 99, 4, 99},   {4, 100, 5, 0},   {5, 199, 5, 199},
+        {5, 200, 6, 0},     {8, 200, 9, 0},   {9, 399, 9, 399}, {12, 400, 13, 0},
+        {13, 599, 13, 599}, {13, 600, 14, 0}, {40, 1e6, 41, 0},
+    };
+    for (const Case& c : cases) {
+        test::Game g;
+        g.boot();
+        g.run(10); // past the save-file load
+        obj_control& ctl = g.ctl();
+        ctl.level = c.level;
+        ctl.expr = c.expr;
+        int fanfares = g.played("snd_aword");
+        g.run(1);
+        EXPECT_EQ(ctl.level, c.level_after) << c.level << "/" << c.expr;
+        EXPECT_EQ(ctl.expr, c.expr_after) << c.level << "/" << c.expr;
+        EXPECT_EQ(g.played("snd_aword") - fanfares, c.level_after > c.level ? 1 : 0);
+    }
+}
+
+rt::AsyncEvent ad_event(rt::AsyncValue type, rt::AsyncValue loaded) {
+    rt::AsyncEvent ev;
+    ev.values["type"] = std::move(type);
+    ev.values["loaded"] = std::move(loaded);
+    return ev;
+}
+
+TEST(AdEvents, BannerAndInterstitialLoads) {
+    test::Game g;
+    g.boot();
+    auto& ads = g.platform.scripted_ads;
+    auto& flag = game::globals(g.e).interLoading;
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(ads.loads, 1);
+    ASSERT_GE(ads.log.size(), 2u);
+    EXPECT_EQ(ads.log[0].rfind("init ", 0), 0u);
+
+    auto moved = [&] { return std::count(ads.log.begin(), ads.log.end(), "move_banner 0 0"); };
+    g.e.post_async(ad_event(std::string(rt::ads_event::kBannerLoaded), 0.0));
+    g.run(1);
+    EXPECT_EQ(moved(), 0);
+    g.e.post_async(ad_event(std::string(rt::ads_event::kBannerLoaded), 1.0));
+    g.run(1);
+    EXPECT_EQ(moved(), 1);
+
+    g.e.post_async(ad_event(7.0, 1.0)); // a type that is not a string
+    g.run(1);
+    EXPECT_EQ(flag, 1);
+    g.e.post_async(ad_event(std::string(rt::ads_event::kInterstitialLoaded), 0.0));
+    g.run(1);
+    EXPECT_EQ(flag, 0); // a failed load still clears the flag
+}
+
+TEST(AdEvents, KeepAliveOnlyOnPhoneSystems) {
+    for (rt::OsType os : {rt::OsType::android, rt::OsType::ios, rt::OsType::linux}) {
+        test::Game g(1, os);
+        g.boot();
+        auto& ads = g.platform.scripted_ads;
+        auto& flag = game::globals(g.e).interLoading;
+        flag = 0;
+        g.run(1);
+        bool phone = os != rt::OsType::linux;
+        EXPECT_EQ(ads.loads, phone ? 2 : 1);
+        EXPECT_EQ(flag, phone ? 1 : 0);
+        ads.status = "Ready";
+        flag = 0;
+        g.run(1);
+        EXPECT_EQ(ads.loads, phone ? 2 : 1); // one is ready: no request
+    }
+}
+
+} // namespace

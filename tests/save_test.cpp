@@ -1,0 +1,166 @@
+// The save file: defaults, exact round trips, key order, bad values, failed writes.
+#include "game/save.hpp"
+#include "game_harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p) << text;
+}
+
+struct Progress {
+    double misiuni, bullet, ship, level, expr, stage, score;
+};
+
+Progress progress(test::Game& g) {
+    auto& c = g.ctl();
+    return {c.misiuni, c.bullet, c.ship, c.level, c.expr, c.stage, g.e.score};
+}
+
+TEST(SaveFile, FirstStartWithoutAFileKeepsTheStartingValues) {
+    test::Game g;
+    g.boot();
+    g.run(10);
+    Progress p = progress(g);
+    EXPECT_EQ(p.stage, 1);
+    EXPECT_EQ(p.level, 1);
+    EXPECT_EQ(p.ship, 1);
+    EXPECT_EQ(p.bullet, 0);
+    EXPECT_EQ(p.score, 0);
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(g.ctl().bulletN(n), 0);
+}
+
+TEST(SaveFile, LoadedTenFramesAfterTheGameStarts) {
+    test::Game g;
+    write(game::save_path(g.e), "[save]\nstage=7\nscore=900\n");
+    g.boot();
+    g.run(9);
+    EXPECT_EQ(g.ctl().stage, 1);
+    g.run(1);
+    EXPECT_EQ(g.ctl().stage, 7);
+    EXPECT_EQ(g.e.score, 900);
+}
+
+TEST(SaveFile, RoundTripInKeyOrderWithExactValues) {
+    test::Game g;
+    g.boot();
+    auto& c = g.ctl();
+    c.misiuni = 0.1;
+    c.bullet = 9;
+    c.ship = 3;
+    c.level = 14;
+    c.expr = 199;
+    c.stage = 29;
+    g.e.score = 123456;
+    c.bulletN(3) = 1;
+    c.bulletN(12) = 1;
+    c.hp = 16; // never stored
+    c.magie = 3;
+    game::save_game(g.e);
+
+    const std::string text = slurp(game::save_path(g.e));
+    std::vector<std::string> order;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (auto eq = line.find('='); eq != std::string::npos) {
+            std::string key = line.substr(0, eq);
+            key.erase(key.find_last_not_of(' ') + 1);
+            order.push_back(key);
+        }
+    std::vector<std::string> expected = {"misiuni", "bullet", "ship", "level",
+                                         "expr",    "stage",  "score"};
+    for (int n = 1; n <= 12; ++n)
+        expected.push_back("bullet" + std::to_string(n));
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(text.find("[save]"), 0u);
+
+    test::Game fresh;
+    std::filesystem::copy_file(game::save_path(g.e), game::save_path(fresh.e));
+    fresh.boot();
+    fresh.run(10);
+    Progress p = progress(fresh);
+    EXPECT_EQ(p.misiuni, 0.1);
+    EXPECT_EQ(p.bullet, 9);
+    EXPECT_EQ(p.ship, 3);
+    EXPECT_EQ(p.level, 14);
+    EXPECT_EQ(p.expr, 199);
+    EXPECT_EQ(p.stage, 29);
+    EXPECT_EQ(p.score, 123456);
+    EXPECT_EQ(fresh.ctl().bulletN(3), 1);
+    EXPECT_EQ(fresh.ctl().bulletN(12), 1);
+    EXPECT_EQ(fresh.ctl().bulletN(4), 0);
+    EXPECT_EQ(fresh.ctl().hp, 4);
+    EXPECT_EQ(fresh.ctl().magie, 0);
+}
+
+TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
+    // Each line spoils one key; every other key still loads.
+    struct Case {
+        const char* line;
+        const char* key;
+        double expected;
+    };
+    const Case cases[] = {
+        {"stage=0", "stage", 1},       {"stage=31", "stage", 1},
+        {"stage=2.5", "stage", 1},     {"stage=nan", "stage", 1},
+        {"stage=inf", "stage", 1},     {"stage=x", "stage", 1},
+        {"bullet=13", "bullet", 0},    {"bullet=-1", "bullet", 0},
+        {"ship=4", "ship", 1},         {"ship=1.5", "ship", 1},
+        {"level=0", "level", 1},       {"level=3.5", "level", 1},
+        {"expr=-5", "expr", 0},        {"score=-1", "score", 0},
+        {"score=1e999", "score", 0},   {"bullet4=2", "bullet4", 0},
+        {"misiuni=nan", "misiuni", 0}, {"misiuni=-3.5", "misiuni", -3.5},
+        {"stage=12", "stage", 12},
+    };
+    for (const Case& c : cases) {
+        test::Game g;
+        write(game::save_path(g.e),
+              std::string("garbage line\n[save]\nship=2\nbullet4=1\nexpr=50\n") + c.line + "\n");
+        g.boot();
+        g.run(10);
+        auto& ctl = g.ctl();
+        std::map<std::string, double> got = {{"stage", ctl.stage},        {"bullet", ctl.bullet},
+                                             {"ship", ctl.ship},          {"level", ctl.level},
+                                             {"expr", ctl.expr},          {"score", g.e.score},
+                                             {"bullet4", ctl.bulletN(4)}, {"misiuni", ctl.misiuni}};
+        EXPECT_EQ(got[c.key], c.expected) << c.line;
+        if (std::string(c.key) != "ship") {
+            EXPECT_EQ(ctl.ship, 2) << c.line;
+        }
+        if (std::string(c.key) != "expr") {
+            EXPECT_EQ(ctl.expr, 50) << c.line;
+        }
+    }
+}
+
+TEST(SaveFile, FailedWriteKeepsTheOldFile) {
+    test::Game g;
+    g.boot();
+    g.ctl().stage = 5;
+    game::save_game(g.e);
+    const std::string before = slurp(game::save_path(g.e));
+    std::filesystem::path tmp = game::save_path(g.e);
+    tmp += ".tmp";
+    std::filesystem::create_directory(tmp); // the temporary file cannot be made
+    g.ctl().stage = 6;
+    testing::internal::CaptureStderr();
+    game::save_game(g.e);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(slurp(game::save_path(g.e)), before);
+    EXPECT_NE(err.find("save.ini"), std::string::npos);
+}
+
+} // namespace

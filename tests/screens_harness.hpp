@@ -1,0 +1,48 @@
+#pragma once
+// Helpers shared by the screens' scenario tests.
+
+#include "game_harness.hpp"
+#include "runtime/ini.hpp"
+
+#include <string>
+#include <vector>
+
+namespace test {
+
+// Boots and lets the save load (frame 10) pass, so fields a test sets stay set.
+inline void ready(Game& g) {
+    if (!g.e.running()) g.boot();
+    g.run(10);
+}
+
+// Empty schedules in place of the stages' and training's, so a test of the
+// screens can stay in lv1 or lv2 at any stage without waves.
+inline void quiet_schedules(Game& g) {
+    for (int n : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                  16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33})
+        g.e.add_timeline(n, rt::Timeline{"quiet", {}});
+}
+
+// The sprites drawn this frame under `name`, in drawing order.
+inline std::vector<rt::headless::DrawCall> drawn(Game& g, const std::string& name) {
+    std::vector<rt::headless::DrawCall> out;
+    for (const auto& c : g.platform.renderer.calls)
+        if (c.kind == rt::headless::DrawCall::sprite && c.name == name) out.push_back(c);
+    return out;
+}
+
+// The sounds played, in order, from the `from`-th audio call on.
+inline std::vector<std::string> sounds_since(const Game& g, std::size_t from) {
+    std::vector<std::string> out;
+    const auto& calls = g.platform.audio.calls;
+    for (std::size_t i = from; i < calls.size(); ++i)
+        if (calls[i].op == rt::headless::RecordingAudio::Call::play) out.push_back(calls[i].name);
+    return out;
+}
+
+inline double saved(Game& g, const std::string& key) {
+    rt::IniFile ini(game::save_path(g.e));
+    return ini.read_real("save", key, -1);
+}
+
+} // namespace test

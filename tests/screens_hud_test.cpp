@@ -1,0 +1,116 @@
+// The heads-up display: what it shows and in which order it draws.
+#include "game/obj_set.hpp"
+#include "screens_harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace game;
+using rt::headless::DrawCall;
+
+struct Hud {
+    test::Game g;
+    explicit Hud(const char* room = "rm_buy") {
+        test::ready(g);
+        test::quiet_schedules(g);
+        g.enter(room);
+    }
+    // The one call of this frame drawing `sprite`, if any.
+    std::optional<DrawCall> shows(const std::string& sprite) {
+        auto calls = test::drawn(g, sprite);
+        EXPECT_LE(calls.size(), 1u) << sprite;
+        if (calls.empty()) return std::nullopt;
+        return calls[0];
+    }
+};
+
+TEST(HudExperience, ScaledToTheLevelBand) {
+    struct Case {
+        double level, expr;
+        int frame;
+    };
+    const Case cases[] = {{1, 0, 0},    {3, 57, 57},   {4, 99.5, 99}, {5, 199, 99}, {6, 150, 75},
+                          {9, 100, 25}, {12, 399, 99}, {13, 599, 99}, {40, 300, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " expr " + std::to_string(c.expr));
+        Hud hud;
+        hud.g.ctl().level = c.level;
+        hud.g.ctl().expr = c.expr;
+        hud.g.run(1);
+        auto bar = hud.shows("spr_expr_bar");
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->frame, c.frame);
+        EXPECT_EQ(bar->x, 160);
+        EXPECT_EQ(bar->y, 636);
+    }
+}
+
+TEST(HudIcons, WeaponAndBombShownOnlyForTheirValues) {
+    struct Case {
+        double bullet, magie;
+        int weapon_frame, bomb_frame; // -1: not drawn
+    };
+    const Case cases[] = {
+        {0, 0, 0, -1}, {12, 3, 12, 3}, {5, 1, 5, 1}, {2.5, 2, -1, 2}, {13, 4, -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("bullet " + std::to_string(c.bullet) + " magie " + std::to_string(c.magie));
+        Hud hud("lv1");
+        hud.g.ctl().bullet = c.bullet;
+        hud.g.ctl().magie = c.magie;
+        hud.g.run(1);
+        auto weapon = hud.shows("spr_wepons_dr");
+        EXPECT_EQ(weapon ? weapon->frame : -1, c.weapon_frame);
+        if (weapon) {
+            EXPECT_EQ(weapon->x, 306);
+        }
+        auto bomb = hud.shows("spr_bonus_dr");
+        EXPECT_EQ(bomb ? bomb->frame : -1, c.bomb_frame);
+        if (bomb) { // over the plane's bomb key
+            EXPECT_EQ(bomb->x, 362);
+            EXPECT_EQ(bomb->y, 640);
+        }
+    }
+}
+
+TEST(HudDraw, InItsOrderWithTheShopKeysOnlyInTheShop) {
+    for (const char* room : {"rm_buy", "lv1"}) {
+        SCOPED_TRACE(room);
+        Hud hud(room);
+        hud.g.e.score = 1234;
+        hud.g.ctl().level = 7;
+        hud.g.ctl().hp = 16;
+        hud.g.ctl().magie = 1;
+        hud.g.run(1);
+        std::vector<std::string> order;
+        for (const DrawCall& c : hud.g.platform.renderer.calls) {
+            if (c.kind == DrawCall::label) {
+                order.push_back(c.text + "@" + std::to_string(int(c.x)));
+            } else if (c.kind == DrawCall::sprite && c.y >= 560 && c.name != "spr_skils" &&
+                       c.name != "spr_weapon" && c.name != "spr_MyPlane") { // the plane at 560
+                order.push_back(c.name + ":" + std::to_string(c.frame));
+            }
+        }
+        const obj_set& set = *hud.g.e.first<obj_set>();
+        std::vector<std::string> expected = {
+            "spr_hud_panel:" + std::to_string(set.sprite->wrap_frame(set.image_index)),
+            "spr_score_icon:0",
+            "spr_expr_bar:0",
+            "spr_expr_frame:0",
+            "1234@40",
+            "7@240",
+            "Lv.@192",
+            "spr_live_bar1:16",
+            "spr_live_bar2:16"};
+        if (std::string(room) == "rm_buy")
+            for (const char* key : {"spr_upgrade:0", "spr_next:0", "spr_back:0"})
+                expected.push_back(key);
+        expected.push_back("spr_wepons_dr:0");
+        expected.push_back("spr_bonus_dr:1");
+        EXPECT_EQ(order, expected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+// Menus and room flow: loading, the main menu and its question, game over,
+// mission buttons, and the whole road of a game through the rooms.
+#include "game/banners.hpp"
+#include "game/menus.hpp"
+#include "game/obj_MyPlane.hpp"
+#include "game/obj_gameO.hpp"
+#include "screens_harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace game;
+
+struct Point {
+    double x, y;
+};
+constexpr Point kNew{144, 128}, kContinue{368, 128}, kTraining{144, 216}, kExit{368, 216};
+constexpr Point kYes{152, 544}, kNo{360, 544};
+constexpr Point kResultNext{368, 592}, kShopNext{240, 584}, kShopBack{464, 664};
+
+struct Menu {
+    test::Game g;
+    obj_control& c;
+    explicit Menu(double stage) : c((test::ready(g), g.ctl())) {
+        test::quiet_schedules(g);
+        c.stage = stage;
+        g.enter("rm_main");
+        g.run(1);
+    }
+    void tap(Point p) { g.tap(p.x, p.y); }
+};
+
+TEST(Boot, SaveLoadedAtFrameTenMenuAtFrameNinety) {
+    test::Game g;
+    std::ofstream(game::save_path(g.e)) << "[save]\nstage=7\nscore=900\n";
+    g.boot();
+    ASSERT_EQ(g.e.count<obj_loading>(), 1);
+    EXPECT_EQ(g.e.first<obj_loading>()->image_speed, 0.05);
+    g.run(9);
+    EXPECT_EQ(g.ctl().stage, 1);
+    g.run(1);
+    EXPECT_EQ(g.ctl().stage, 7);
+    EXPECT_EQ(g.e.score, 900);
+    g.run(79);
+    EXPECT_EQ(g.e.room_name(), "rm_loading");
+    g.run(1);
+    EXPECT_EQ(g.e.room_name(), "rm_main");
+    EXPECT_EQ(g.e.count<obj_control>(), 1);
+}
+
+TEST(MainMenu, ContinueOnlyFromStageTwo) {
+    for (double stage : {1.0, 2.0}) {
+        SCOPED_TRACE(stage);
+        Menu m(stage);
+        const obj_continue& button = *m.g.e.first<obj_continue>();
+        EXPECT_EQ(button.x, stage < 2 ? -100 : 272);
+        EXPECT_EQ(button.y, stage < 2 ? -100 : 96);
+        m.tap(kContinue);
+        EXPECT_EQ(m.g.e.room_name(), stage < 2 ? "rm_main" : "rm_buy");
+    }
+}
+
+TEST(MainMenu, NewGameAtStageOneStartsAtOnceWithKillsCleared) {
+    Menu m(1);
+    m.c.kils = 300; // left from an earlier game's last stage
+    m.tap(kNew);
+    EXPECT_EQ(m.g.played("snd__click"), 1);
+    EXPECT_EQ(m.g.e.room_name(), "lv1");
+    EXPECT_EQ(m.c.kils, 0);
+}
+
+TEST(MainMenu, NewGameAtStageSevenAsksFirst) {
+    Menu m(7);
+    m.g.e.score = 5555;
+    m.c.level = 9;
+    m.c.ship = 3;
+    m.c.bullet = 4;
+    m.c.bulletN(4) = 1;
+    m.c.magie = 2;
+    m.c.hp = 12;
+    m.c.kils = 80;
+    m.tap(kNew);
+    EXPECT_EQ(m.g.e.room_name(), "rm_main");
+    ASSERT_EQ(m.g.e.count<obj_are_you>(), 1);
+    EXPECT_EQ(m.g.e.first<obj_are_you>()->x, 80);
+    EXPECT_EQ(m.g.e.first<obj_are_you>()->y, 288);
+    ASSERT_EQ(m.g.e.count<obj_yes>(), 1);
+    EXPECT_EQ(m.g.e.first<obj_yes>()->x, 80);
+    EXPECT_EQ(m.g.e.first<obj_yes>()->y, 512);
+    ASSERT_EQ(m.g.e.count<obj_no>(), 1);
+    EXPECT_EQ(m.g.e.first<obj_no>()->x, 288);
+    m.tap(kNew); // a second press brings no second question
+    EXPECT_EQ(m.g.e.count<obj_are_you>(), 1);
+    EXPECT_EQ(m.g.e.count<obj_yes>(), 1);
+
+    m.tap(kNo);
+    EXPECT_EQ(m.g.e.count<obj_are_you>() + m.g.e.count<obj_yes>() + m.g.e.count<obj_no>(), 0);
+    EXPECT_EQ(m.g.e.room_name(), "rm_main");
+    EXPECT_EQ(m.c.stage, 7);
+    EXPECT_EQ(m.c.level, 9);
+
+    m.tap(kNew);
+    m.tap(kYes);
+    EXPECT_EQ(m.g.e.room_name(), "lv1");
+    EXPECT_EQ(m.c.stage, 1);
+    EXPECT_EQ(m.c.level, 1);
+    EXPECT_EQ(m.c.ship, 1);
+    EXPECT_EQ(m.c.bullet, 0);
+    EXPECT_EQ(m.c.bulletN(4), 0);
+    EXPECT_EQ(m.c.magie, 0);
+    EXPECT_EQ(m.c.hp, 4);
+    EXPECT_EQ(m.c.kils, 0);
+    EXPECT_EQ(m.g.e.score, 5555);
+    EXPECT_FALSE(std::filesystem::exists(game::save_path(m.g.e)));
+}
+
+TEST(MainMenu, TrainingAndExit) {
+    Menu m(1);
+    m.tap(kTraining);
+    EXPECT_EQ(m.g.e.room_name(), "lv2");
+    Menu n(1);
+    n.tap(kExit);
+    EXPECT_FALSE(n.g.e.running());
+}
+
+TEST(GameOver, ToTheShopOrFromTrainingToTheMenu) {
+    struct Case {
+        const char* room;
+        const char* after;
+    };
+    for (const Case& c : {Case{"lv1", "rm_buy"}, Case{"lv2", "rm_main"}, Case{"lv9", "rm_buy"}}) {
+        SCOPED_TRACE(c.room);
+        test::Game g;
+        test::ready(g);
+        test::quiet_schedules(g);
+        g.ctl().stage = 5;
+        g.ctl().kils = 17;
+        g.enter(c.room);
+        g.ctl().hp = 0;
+        g.e.create<obj_gameO>(64, 320);
+        g.run(119);
+        EXPECT_EQ(g.e.room_name(), c.room);
+        g.run(1);
+        EXPECT_EQ(g.e.room_name(), c.after);
+        EXPECT_EQ(g.ctl().hp, 4);
+        EXPECT_EQ(g.ctl().stage, 5);
+        EXPECT_EQ(g.ctl().kils, 17);
+        EXPECT_FALSE(std::filesystem::exists(game::save_path(g.e)));
+    }
+}
+
+TEST(Missions, TheRoomSetsItsFramesAndEachButtonEntersItsRoom) {
+    test::Game g;
+    test::ready(g);
+    test::quiet_schedules(g);
+    g.enter("rm_misiuni");
+    std::vector<int> buttons, pictures;
+    g.e.each<obj_misiuniA>([&](obj_misiuniA& m) { buttons.push_back(int(m.image_index)); });
+    g.e.each<obj_misiuniB>([&](obj_misiuniB& m) { pictures.push_back(int(m.image_index)); });
+    EXPECT_EQ(buttons,
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 12, 15, 16, 17, 18}));
+    EXPECT_EQ(pictures,
+              (std::vector<int>{2, 3, 6, 5, 4, 7, 8, 9, 10, 11, 12, 15, 14, 13, 16, 17, 18}));
+    g.run(3);
+    EXPECT_EQ(g.e.first<obj_misiuniA>()->image_index, 1); // stopped
+
+    obj_misiuniA* twelve = nullptr;
+    g.e.each<obj_misiuniA>([&](obj_misiuniA& m) {
+        if (m.image_index == 12) twelve = &m;
+    });
+    ASSERT_NE(twelve, nullptr);
+    g.tap(twelve->x + 48, twelve->y + 32);
+    EXPECT_EQ(g.e.room_name(), "lv12");
+}
+
+TEST(Missions, AFrameOutsideOneToEighteenGoesNowhere) {
+    for (double frame : {0.0, 19.0}) {
+        test::Game g;
+        test::ready(g);
+        g.enter("rm_misiuni");
+        g.e.destroy_all<obj_misiuniA>();
+        auto& m = g.e.create<obj_misiuniA>(200, 300);
+        m.image_index = frame;
+        g.tap(248, 332);
+        EXPECT_EQ(g.e.room_name(), "rm_misiuni") << frame;
+    }
+}
+
+// A schedule whose one moment is the end moment, so a stage ends in moments.
+rt::Timeline short_stage() {
+    rt::Timeline tl;
+    tl.name = "short_stage";
+    tl.moments.push_back({5, [](rt::Instance& driver) {
+                              driver.engine().create<obj_stages2>(64, -192);
+                              driver.engine().create<obj_complete>(64, -96);
+                          }});
+    return tl;
+}
+
+// Loading, menu, new game, a stage, result, shop, the next stage lost, the
+// shop again, the menu, training lost, and the menu once more.
+TEST(RoomFlow, AWholeGameWalksThroughTheRooms) {
+    test::Game g;
+    test::quiet_schedules(g);
+    g.e.add_timeline(0, short_stage());
+    g.e.add_timeline(1, short_stage());
+    auto run_until = [&](const char* room, int limit) {
+        for (int i = 0; i < limit && g.e.room_name() != room; ++i)
+            g.run(1);
+        return g.e.room_name();
+    };
+    auto ensure_plane = [&] {
+        if (g.e.count<obj_MyPlane>() == 0) g.e.create<obj_MyPlane>(256, 560);
+    };
+    g.boot();
+    EXPECT_EQ(run_until("rm_main", 90), "rm_main");
+    g.run(1);
+    g.tap(kNew.x, kNew.y);
+    ASSERT_EQ(g.e.room_name(), "lv1");
+    ensure_plane();
+    g.ctl().kils = 40;
+    EXPECT_EQ(run_until("rm_stage_end", 400), "rm_stage_end");
+    g.run(105);
+    g.tap(kResultNext.x, kResultNext.y);
+    ASSERT_EQ(g.e.room_name(), "rm_buy");
+    EXPECT_EQ(g.ctl().stage, 2);
+    g.run(1);
+    g.tap(kShopNext.x, kShopNext.y);
+    ASSERT_EQ(g.e.room_name(), "lv1");
+    g.e.create<obj_gameO>(64, 320); // the plane is lost
+    EXPECT_EQ(run_until("rm_buy", 121), "rm_buy");
+    g.run(1);
+    g.tap(kShopBack.x, kShopBack.y);
+    ASSERT_EQ(g.e.room_name(), "rm_main");
+    g.run(1);
+    g.tap(kTraining.x, kTraining.y);
+    ASSERT_EQ(g.e.room_name(), "lv2");
+    g.e.create<obj_gameO>(64, 320);
+    EXPECT_EQ(run_until("rm_main", 121), "rm_main");
+    EXPECT_EQ(g.ctl().stage, 2);
+    EXPECT_EQ(test::saved(g, "stage"), 2);
+}
+
+} // namespace

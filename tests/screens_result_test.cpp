@@ -1,0 +1,141 @@
+// The result room: items on their timings, the pass mark, next and retry.
+#include "game/result_screen.hpp"
+#include "screens_harness.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace game;
+
+constexpr double kNextX = 368, kNextY = 592;   // inside obj_next2
+constexpr double kRetryX = 144, kRetryY = 592; // inside obj_retry
+
+struct ResultScreen : testing::Test {
+    test::Game g;
+    // Enters the result room after a stage with this many kills; the frames
+    // that follow are counted from the room's start.
+    void open(double stage, double kils) {
+        test::ready(g);
+        test::quiet_schedules(g);
+        g.ctl().stage = stage;
+        g.ctl().kils = kils;
+        g.enter("rm_stage_end");
+    }
+    obj_next2& next() { return *g.e.first<obj_next2>(); }
+};
+
+TEST_F(ResultScreen, ItemsComeOnTheirTimings) {
+    open(3, 40);
+    ASSERT_NE(g.e.first<obj_next2>(), nullptr);
+    ASSERT_NE(g.e.first<obj_retry>(), nullptr);
+    g.run(1);
+    EXPECT_EQ(g.e.first<obj_stage_menu>()->image_index, 3);
+    g.run(28);
+    EXPECT_EQ(g.e.count<obj_nemy_kill>(), 0);
+    g.run(1); // frame 30
+    ASSERT_EQ(g.e.count<obj_nemy_kill>(), 1);
+    EXPECT_EQ(g.e.first<obj_nemy_kill>()->x, 96);
+    EXPECT_EQ(g.e.first<obj_nemy_kill>()->y, 320);
+    EXPECT_EQ(g.played("snd_apare"), 1);
+    g.run(29);
+    EXPECT_EQ(g.e.count<obj_procentaj>(), 0);
+    g.run(1); // frame 60
+    ASSERT_EQ(g.e.count<obj_procentaj>(), 1);
+    obj_procentaj& rating = *g.e.first<obj_procentaj>();
+    EXPECT_EQ(rating.x, 64);
+    EXPECT_EQ(rating.y, 416);
+    EXPECT_EQ(g.played("snd_apare"), 2);
+    double before = rating.image_index;
+    g.run(44); // frame 104: still rolling
+    EXPECT_NE(rating.image_index, before);
+    EXPECT_EQ(next().image_index, 0);
+    g.run(1); // frame 105
+    EXPECT_EQ(rating.image_speed, 0);
+    EXPECT_EQ(rating.image_index, 16); // 40 kills at tier 1: p = 10
+    EXPECT_EQ(next().image_index, 1);
+    g.run(30);
+    EXPECT_EQ(rating.image_index, 16);
+}
+
+TEST(ResultRating, PassMarkOpensNext) {
+    struct Case {
+        double stage, kils;
+        int rating;
+        bool passed;
+    };
+    const Case cases[] = {
+        {1, 24, 9, false},   {1, 25, 10, true},   {1, 0, 0, false},
+        {30, 144, 9, false}, {30, 145, 10, true}, {30, 300, 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + " kills " + std::to_string(c.kils));
+        test::Game h;
+        test::ready(h);
+        h.ctl().stage = c.stage;
+        h.ctl().kils = c.kils;
+        h.enter("rm_stage_end");
+        h.run(105);
+        EXPECT_EQ(h.e.first<obj_procentaj>()->image_index, c.rating);
+        EXPECT_EQ(h.played("snd_procentaj50"), c.passed ? 1 : 0);
+        EXPECT_EQ(h.played("snd_procentaj0"), c.passed ? 0 : 1);
+        EXPECT_EQ(h.e.first<obj_next2>()->image_index, c.passed ? 1 : 0);
+        EXPECT_EQ(h.e.count<obj_congradulation>(), c.passed && c.stage == 30 ? 1 : 0);
+        h.run(300);
+        EXPECT_EQ(h.e.first<obj_next2>()->image_index, c.passed ? 1 : 0);
+        if (!c.passed) { // locked: the press refuses, the release does nothing
+            h.tap(kNextX, kNextY);
+            EXPECT_EQ(h.played("snd_cancel"), 1);
+            EXPECT_EQ(h.e.room_name(), "rm_stage_end");
+        }
+    }
+}
+
+TEST_F(ResultScreen, NextPressedBeforeTheRatingIsRefused) {
+    open(1, 50);
+    g.run(103);
+    g.touch(kNextX, kNextY);
+    g.run(1); // pressed at frame 104
+    EXPECT_EQ(g.played("snd_cancel"), 1);
+    EXPECT_EQ(g.played("snd__click"), 0);
+    EXPECT_EQ(g.e.room_name(), "rm_stage_end");
+    EXPECT_EQ(g.ctl().stage, 1);
+    g.run(1);
+    EXPECT_EQ(next().image_index, 1);
+}
+
+TEST_F(ResultScreen, StageTwentyNinePassedIsSavedAsThirtyAndLeadsToTheShop) {
+    open(29, 150);
+    g.e.score = 4321;
+    g.run(105);
+    g.tap(kNextX, kNextY);
+    EXPECT_EQ(g.played("snd__click"), 1);
+    EXPECT_EQ(g.e.room_name(), "rm_buy");
+    EXPECT_EQ(g.ctl().stage, 30);
+    EXPECT_EQ(g.ctl().kils, 0);
+    EXPECT_EQ(test::saved(g, "stage"), 30);
+    EXPECT_EQ(test::saved(g, "score"), 4321);
+}
+
+TEST_F(ResultScreen, StageThirtyLeadsToTheMenuWithNothingClearedOrSaved) {
+    open(30, 200);
+    g.run(105);
+    g.tap(kNextX, kNextY);
+    EXPECT_EQ(g.e.room_name(), "rm_main");
+    EXPECT_EQ(g.ctl().stage, 30);
+    EXPECT_EQ(g.ctl().kils, 200);
+    EXPECT_FALSE(std::filesystem::exists(game::save_path(g.e)));
+}
+
+TEST_F(ResultScreen, RetryReplaysTheStageWithKillsCleared) {
+    open(4, 40);
+    g.run(105);
+    g.tap(kRetryX, kRetryY);
+    EXPECT_EQ(g.played("snd__click"), 1);
+    EXPECT_EQ(g.e.room_name(), "lv1");
+    EXPECT_EQ(g.ctl().stage, 4);
+    EXPECT_EQ(g.ctl().kils, 0);
+    EXPECT_FALSE(std::filesystem::exists(game::save_path(g.e)));
+}
+
+} // namespace

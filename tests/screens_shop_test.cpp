@@ -1,0 +1,254 @@
+// The shop: selection, the purchase pass with its prices and gates, the keys.
+#include "game/globals.hpp"
+#include "game/obj_set.hpp"
+#include "game/shop.hpp"
+#include "screens_harness.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace game;
+using Sounds = std::vector<std::string>;
+
+struct Point {
+    double x, y;
+};
+constexpr Point kHpItem{64, 128}, kBombItem{192, 128}, kPlane2{320, 128}, kPlane3{448, 128};
+Point weapon_item(int k) {
+    return {64.0 + 128 * ((k - 1) % 4), 240.0 + 112 * ((k - 1) / 4)};
+}
+constexpr Point kUpgradeKey{96, 584}, kNextKey{240, 584}, kBackKey{464, 664};
+
+const Sounds kBought{"snd__click", "snd_upgrade"};
+const Sounds kRefused{"snd__click", "snd_cancel"};
+
+// A game standing in the shop, the save load behind it.
+struct ShopVisit {
+    test::Game g;
+    obj_control& c;
+    explicit ShopVisit(double score, double level = 1) : c((test::ready(g), g.ctl())) {
+        test::quiet_schedules(g);
+        g.e.score = score;
+        c.level = level;
+    }
+    void open() {
+        g.enter("rm_buy");
+        g.run(1); // the items take their frames
+    }
+    void select(Point p) { g.tap(p.x, p.y); }
+    // Releases the upgrade key; returns the sounds from its press on.
+    Sounds upgrade() {
+        std::size_t from = g.platform.audio.calls.size();
+        g.tap(kUpgradeKey.x, kUpgradeKey.y);
+        return test::sounds_since(g, from);
+    }
+    Sounds buy(Point p) {
+        select(p);
+        return upgrade();
+    }
+    template <class T> T* item_at(Point p) {
+        T* found = nullptr;
+        g.e.each<T>([&](T& t) {
+            if (t.x == p.x && t.y == p.y) found = &t;
+        });
+        return found;
+    }
+};
+
+TEST(Shop, HitPointsAndBombsByPrice) {
+    struct Case {
+        bool bombs;
+        double held, score;
+        double after, score_after;
+        int frame_after;
+    };
+    const Case cases[] = {
+        {false, 4, 250, 4, 250, 1}, // equal to the price is too little
+        {false, 4, 251, 8, 1, 2},   {false, 8, 501, 12, 1, 3}, {false, 12, 1001, 16, 1, 0},
+        {true, 0, 200, 0, 200, 4},  {true, 0, 201, 1, 1, 5},   {true, 1, 401, 2, 1, 6},
+        {true, 2, 801, 3, 1, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.bombs ? "bombs " : "hp ") + std::to_string(c.held) + " score " +
+                     std::to_string(c.score));
+        ShopVisit shop(c.score);
+        (c.bombs ? shop.c.magie : shop.c.hp) = c.held;
+        shop.open();
+        Point item = c.bombs ? kBombItem : kHpItem;
+        EXPECT_EQ(shop.buy(item), c.after != c.held ? kBought : kRefused);
+        EXPECT_EQ(c.bombs ? shop.c.magie : shop.c.hp, c.after);
+        EXPECT_EQ(shop.g.e.score, c.score_after);
+        EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
+        shop.g.run(1);
+        EXPECT_EQ(shop.item_at<obj_skils>(item)->image_index, c.frame_after);
+    }
+}
+
+TEST(Shop, WeaponsByPriceAndPilotLevel) {
+    struct Case {
+        int k;
+        double level, score;
+        bool bought;
+    };
+    const Case cases[] = {
+        {5, 5, 10001, true}, {5, 4, 10001, false},  {5, 9, 10000, false},
+        {1, 1, 1001, true},  {12, 12, 99001, true}, {12, 11, 99001, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("weapon " + std::to_string(c.k) + " level " + std::to_string(c.level));
+        ShopVisit shop(c.score, c.level);
+        shop.open();
+        Point p = weapon_item(c.k);
+        // A bought weapon is taken into use at once: the click after the upgrade.
+        const Sounds bought{"snd__click", "snd_upgrade", "snd__click"};
+        EXPECT_EQ(shop.buy(p), c.bought ? bought : kRefused);
+        EXPECT_EQ(shop.c.bullet, c.bought ? c.k : 0);
+        EXPECT_EQ(shop.c.bulletN(c.k), c.bought ? 1 : 0);
+        EXPECT_EQ(shop.g.e.score, c.bought ? 1 : c.score);
+        EXPECT_EQ(shop.item_at<obj_weapon>(p)->image_index, c.bought ? 20 + c.k : c.k);
+        EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
+    }
+}
+
+TEST(Shop, AnOwnedWeaponIsTakenUpAgainForNothing) {
+    ShopVisit shop(0, 1);
+    shop.c.bulletN(3) = 1;
+    shop.c.bullet = 7;
+    shop.open();
+    EXPECT_EQ(shop.item_at<obj_weapon>(weapon_item(3))->image_index, 23);
+    EXPECT_EQ(shop.item_at<obj_weapon>(weapon_item(4))->image_index, 4);
+    EXPECT_EQ(shop.buy(weapon_item(3)), (Sounds{"snd__click", "snd__click"}));
+    EXPECT_EQ(shop.c.bullet, 3);
+    EXPECT_EQ(shop.g.e.score, 0);
+    EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
+}
+
+TEST(Shop, PlanesByPilotLevel) {
+    struct Case {
+        Point item;
+        double level, score;
+        double ship_after;
+        int items_after;
+    };
+    const Case cases[] = {
+        {kPlane2, 5, 25001, 2, 1}, {kPlane2, 4, 25001, 1, 2},
+        {kPlane2, 5, 25000, 1, 2}, {kPlane3, 10, 50001, 3, 0}, // plane 3 first: both items go
+        {kPlane3, 9, 50001, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("plane at x " + std::to_string(c.item.x) + " level " +
+                     std::to_string(c.level) + " score " + std::to_string(c.score));
+        ShopVisit shop(c.score, c.level);
+        shop.open();
+        bool bought = c.ship_after != 1;
+        EXPECT_EQ(shop.buy(c.item), bought ? kBought : kRefused);
+        EXPECT_EQ(shop.c.ship, c.ship_after);
+        EXPECT_EQ(shop.g.e.score, bought ? 1 : c.score);
+        shop.g.run(1);
+        EXPECT_EQ(shop.g.e.count<obj_ships>(), c.items_after);
+    }
+}
+
+TEST(Shop, AFullItemClicksThenCancelsAndLeavesNothingSelected) {
+    for (bool bombs : {false, true}) {
+        SCOPED_TRACE(bombs ? "bombs" : "hit points");
+        ShopVisit shop(5000);
+        (bombs ? shop.c.magie : shop.c.hp) = bombs ? 3 : 16;
+        shop.open();
+        std::size_t from = shop.g.platform.audio.calls.size();
+        shop.select(bombs ? kBombItem : kHpItem);
+        EXPECT_EQ(test::sounds_since(shop.g, from), kRefused);
+        EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
+        EXPECT_EQ(shop.upgrade(), Sounds{"snd__click"}); // only the key's own press
+        EXPECT_EQ(shop.g.e.score, 5000);
+    }
+}
+
+TEST(Shop, ASelectionMovesWithThePressAndOneLightCoversOneItem) {
+    ShopVisit shop(100000, 20);
+    shop.open();
+    shop.select(weapon_item(1));
+    shop.select(weapon_item(2));
+    ASSERT_EQ(shop.g.e.count<obj_lumina>(), 1);
+    EXPECT_EQ(shop.g.e.first<obj_lumina>()->x, weapon_item(2).x);
+    shop.upgrade();
+    EXPECT_EQ(shop.c.bulletN(1), 0);
+    EXPECT_EQ(shop.c.bulletN(2), 1);
+    EXPECT_EQ(shop.g.e.score, 98000);
+}
+
+TEST(ShopKeys, ExistOnlyInTheShopAndNeverTwice) {
+    test::Game g;
+    test::ready(g);
+    test::quiet_schedules(g);
+    for (int visit = 0; visit < 2; ++visit) {
+        g.enter("rm_buy");
+        Globals& gl = globals(g.e);
+        ASSERT_EQ(g.e.input().virtual_key_count(), 3);
+        auto keys = g.e.input().virtual_keys();
+        EXPECT_EQ(keys[0].second, rt::Key::space);
+        EXPECT_EQ(keys[0].first.x, 192);
+        EXPECT_EQ(keys[0].first.y, 560);
+        EXPECT_EQ(keys[0].first.w, 96);
+        EXPECT_EQ(keys[1].second, rt::Key::shift);
+        EXPECT_EQ(keys[1].first.x, 24);
+        EXPECT_EQ(keys[1].first.w, 144);
+        EXPECT_EQ(keys[2].second, rt::Key::alt);
+        EXPECT_EQ(keys[2].first.x, 416);
+        EXPECT_EQ(keys[2].first.y, 640);
+        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Next));
+        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Upgrade));
+        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Back));
+        g.enter("lv1");
+        EXPECT_FALSE(g.e.input().has_virtual_key(gl.Next));
+        EXPECT_FALSE(gl.Next || gl.Upgrade || gl.Back);
+    }
+}
+
+TEST(ShopKeys, NextAndBackClearKillsSaveAndLeave) {
+    struct Case {
+        Point key;
+        const char* room;
+    };
+    for (const Case& c : {Case{kNextKey, "lv1"}, Case{kBackKey, "rm_main"}}) {
+        SCOPED_TRACE(c.room);
+        ShopVisit shop(300);
+        shop.c.kils = 33;
+        shop.c.stage = 6;
+        shop.open();
+        shop.buy(kHpItem); // bought, and kept by the save
+        shop.g.tap(c.key.x, c.key.y);
+        EXPECT_EQ(shop.g.e.room_name(), c.room);
+        EXPECT_EQ(shop.c.kils, 0);
+        EXPECT_EQ(test::saved(shop.g, "score"), 50);
+        EXPECT_EQ(test::saved(shop.g, "stage"), 6);
+    }
+}
+
+// A desktop keyboard's space, alt or shift during a stage is not the shop's.
+TEST(ShopKeys, KeyboardKeysActOnlyInTheShop) {
+    ShopVisit shop(5000);
+    shop.c.kils = 12;
+    shop.g.enter("lv1");
+    ASSERT_EQ(shop.g.e.count<obj_set>(), 1);
+    for (rt::Key k : {rt::Key::space, rt::Key::alt, rt::Key::shift}) {
+        shop.g.e.input().set_key(k, true);
+        shop.g.run(1);
+        shop.g.e.input().set_key(k, false);
+        shop.g.run(1);
+    }
+    EXPECT_EQ(shop.g.e.room_name(), "lv1");
+    EXPECT_EQ(shop.g.played("snd__click"), 0);
+    EXPECT_EQ(shop.c.kils, 12);
+    EXPECT_FALSE(std::filesystem::exists(game::save_path(shop.g.e)));
+    // The same keyboard works in the shop.
+    shop.g.enter("rm_buy");
+    shop.g.e.input().set_key(rt::Key::alt, true);
+    shop.g.run(1);
+    shop.g.e.input().set_key(rt::Key::alt, false);
+    shop.g.run(1);
+    EXPECT_EQ(shop.g.e.room_name(), "rm_main");
+}
+
+} // namespace
