@@ -3,6 +3,7 @@
 //   thirty_skies [--assets DIR] [--frames N] [--seed N] [--demo]
 #include "app/demo.hpp"
 #include "game/game.hpp"
+#include "runtime/ads_local.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/platform/sdl/desktop.hpp"
 #include "runtime/platform/sdl/settings.hpp"
@@ -56,18 +57,6 @@ std::optional<Options> parse_options(int argc, char** argv) {
     return o;
 }
 
-// Accepts every call and never loads anything: stands in until the game's
-// own ads layer takes its place.
-class NoAds : public rt::AdsService {
-  public:
-    void init(const std::string&) override {}
-    void load_interstitial() override {}
-    std::string interstitial_status() const override { return "Not Ready"; }
-    void show_interstitial() override {}
-    void add_banner(const std::string&, int) override {}
-    void move_banner(double, double) override {}
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +72,9 @@ int main(int argc, char** argv) {
         rt::sdl::Settings settings =
             rt::sdl::load_settings(options->assets / "settings.ini", std::cerr);
         rt::sdl::Desktop desktop(options->assets, sprites, settings);
-        NoAds ads;
+        auto mode = settings.values.find("ads.mode");
+        rt::LocalAds ads(
+            rt::LocalAds::mode_named(mode == settings.values.end() ? "" : mode->second));
         rt::Engine engine(desktop.platform(ads), sprites);
         engine.set_settings(settings.values);
         engine.data_dir = desktop.data_dir();

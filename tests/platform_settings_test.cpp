@@ -1,5 +1,5 @@
-// The settings file: its values, and the built-in ones for whatever is
-// missing or malformed, told in one line.
+// The settings file: its values; whatever is missing or malformed is left to
+// its reader's built-in value and told in one line.
 #include "platform_test_files.hpp"
 #include "runtime/platform/sdl/settings.hpp"
 
@@ -30,19 +30,17 @@ TEST(PlatformSettings, ReadsEveryValueOfAGoodFile) {
     EXPECT_EQ(s.audio_chunk, 2048);
 }
 
-TEST(PlatformSettings, MissingFileGivesBuiltInValuesAndOneLine) {
+TEST(PlatformSettings, MissingFileLeavesEveryValueBuiltInWithOneLine) {
     test::ScratchDir dir("settings");
     std::ostringstream log;
     auto s = rt::sdl::load_settings(dir.path / "nowhere.ini", log);
     EXPECT_EQ(lines(log.str()), 1);
     EXPECT_NE(log.str().find("nowhere.ini"), std::string::npos);
-    EXPECT_EQ(s.values.at("ads.mode"), "local");
+    EXPECT_TRUE(s.values.empty());
     EXPECT_EQ(s.audio_chunk, 1024);
-    for (const char* link : {"store.link1", "store.link2", "store.link3"})
-        EXPECT_EQ(s.values.at(link).rfind("https://", 0), 0u) << link;
 }
 
-TEST(PlatformSettings, MalformedValuesTakeBuiltInsAndAreNamedInOneLine) {
+TEST(PlatformSettings, MalformedValuesAreLeftOutAndNamedInOneLine) {
     test::ScratchDir dir("settings");
     std::ostringstream log;
     auto s = rt::sdl::load_settings(
@@ -56,9 +54,9 @@ TEST(PlatformSettings, MalformedValuesTakeBuiltInsAndAreNamedInOneLine) {
     for (const char* key : {"ads.mode", "ads.banner_id", "store.link2", "audio.chunk_size"})
         EXPECT_NE(log.str().find(key), std::string::npos) << key;
     EXPECT_EQ(log.str().find("store.link1"), std::string::npos);
-    EXPECT_EQ(s.values.at("ads.mode"), "local");
+    for (const char* key : {"ads.mode", "ads.banner_id", "store.link2", "audio.chunk_size"})
+        EXPECT_EQ(s.values.count(key), 0u) << key;
     EXPECT_EQ(s.values.at("ads.interstitial_id"), "inter-7");
-    EXPECT_EQ(s.values.at("store.link2").rfind("https://", 0), 0u);
     EXPECT_EQ(s.values.at("store.link3"), "https://c.example/3");
     EXPECT_EQ(s.audio_chunk, 1024);
 }

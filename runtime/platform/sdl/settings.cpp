@@ -26,20 +26,20 @@ bool chunk_size(const std::string& v) {
 struct Entry {
     const char* section;
     const char* key;
-    const char* builtin;
     bool (*valid)(const std::string&);
 };
 
-// Placeholder identifiers and links until the real ones are known.
 constexpr Entry kEntries[] = {
-    {"ads", "interstitial_id", "thirty-skies-interstitial", non_empty},
-    {"ads", "banner_id", "thirty-skies-banner", non_empty},
-    {"ads", "mode", "local", ads_mode},
-    {"store", "link1", "https://example.org/thirty-skies/more-1", is_web_url},
-    {"store", "link2", "https://example.org/thirty-skies/more-2", is_web_url},
-    {"store", "link3", "https://example.org/thirty-skies/more-3", is_web_url},
-    {"audio", "chunk_size", "1024", chunk_size},
+    {"ads", "interstitial_id", non_empty},
+    {"ads", "banner_id", non_empty},
+    {"ads", "mode", ads_mode},
+    {"store", "link1", is_web_url},
+    {"store", "link2", is_web_url},
+    {"store", "link3", is_web_url},
+    {"audio", "chunk_size", chunk_size},
 };
+
+constexpr int kDefaultChunk = 1024;
 
 } // namespace
 
@@ -50,13 +50,13 @@ Settings load_settings(const std::filesystem::path& file, std::ostream& log) {
     for (const Entry& e : kEntries) {
         std::string name = std::string(e.section) + "." + e.key;
         std::string value = ini.read_string(e.section, e.key, "");
-        if (!e.valid(value)) {
-            if (ini.loaded()) bad += (bad.empty() ? "" : ", ") + name;
-            value = e.builtin;
-        }
-        out.values[name] = value;
+        if (e.valid(value))
+            out.values[name] = value;
+        else if (ini.loaded())
+            bad += (bad.empty() ? "" : ", ") + name;
     }
-    out.audio_chunk = std::stoi(out.values["audio.chunk_size"]);
+    auto chunk = out.values.find("audio.chunk_size");
+    out.audio_chunk = chunk == out.values.end() ? kDefaultChunk : std::stoi(chunk->second);
     if (!ini.loaded())
         log << file.string() << ": cannot be read; using the built-in settings\n";
     else if (!bad.empty())
