@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace rt::sdl {
 
@@ -97,10 +98,10 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
     if (src.w > 0) {
         SDL_FPoint centre{float(sprite.origin_x * s), float(sprite.origin_y * s)};
         SDL_SetTextureAlphaMod(p->texture, alpha_byte(alpha));
-        // The engine's angles turn counter-clockwise, SDL's clockwise.
         if (software_) // smooth turning would cost it several times as much
             SDL_SetTextureScaleMode(p->texture,
                                     angle == 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        // The engine's angles turn counter-clockwise, SDL's clockwise.
         SDL_RenderCopyExF(renderer_, p->texture, &src, &dst, -angle, &centre, SDL_FLIP_NONE);
     }
     if (p->kind == FrameKind::label) {

@@ -7,8 +7,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace rt::sdl {
@@ -127,13 +129,13 @@ SpriteArt::SpriteArt(SDL_Renderer* renderer, TextCache& text, const SpriteBank& 
 
 SpriteArt::~SpriteArt() {
     for (auto& [sprite, p] : pictures_)
-        SDL_DestroyTexture(p.texture);
+        if (p.texture) SDL_DestroyTexture(p.texture);
 }
 
 void SpriteArt::build(double scale) {
     scale_ = scale;
     for (auto& [sprite, p] : pictures_) {
-        SDL_DestroyTexture(p.texture);
+        if (p.texture) SDL_DestroyTexture(p.texture);
         p.texture = nullptr;
         int w = std::max(1, static_cast<int>(std::lround(sprite->width * scale)));
         int h = std::max(1, static_cast<int>(std::lround(sprite->height * scale)));
@@ -144,7 +146,11 @@ void SpriteArt::build(double scale) {
         p.texture_w = surface->w;
         p.texture_h = surface->h;
         SDL_FreeSurface(surface);
-        if (!p.texture) continue;
+        if (!p.texture) {
+            // Too large for the renderer, most likely: a long strip of frames.
+            std::cerr << "sprites: cannot draw " << sprite->name << " (" << SDL_GetError() << ")\n";
+            continue;
+        }
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
     }
