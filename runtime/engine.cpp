@@ -280,7 +280,6 @@ void Engine::run_timelines() {
 }
 
 void Engine::run_alarms() {
-    std::uint64_t now = phase_stamp();
     std::size_t n = instances_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Instance* inst = instances_[i].get();
@@ -288,7 +287,7 @@ void Engine::run_alarms() {
         for (int k = 0; k < kAlarmCount; ++k) {
             if (instances_[i].get() != inst || inst->destroyed()) break;
             auto kk = static_cast<std::size_t>(k);
-            if (inst->alarms_[kk] <= 0 || inst->alarm_set_at_[kk] == now) continue;
+            if (inst->alarms_[kk] <= 0 || inst->alarm_set_at_[kk] == frame_) continue;
             if (--inst->alarms_[kk] == 0) {
                 inst->alarms_[kk] = -1;
                 inst->on_alarm(k);

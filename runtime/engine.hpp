@@ -52,8 +52,10 @@ class Engine {
     void frame();
     bool running() const { return running_; }
     std::uint64_t frame_number() const { return frame_; }
-    // Identifies the current phase of the current frame.
-    std::uint64_t phase_stamp() const { return frame_ * 16 + static_cast<std::uint64_t>(phase_); }
+    // The frame an alarm set now must not be counted down in: this one while
+    // its alarms have not all run yet, so an alarm set to n always fires n
+    // frames later; 0 (no frame) otherwise.
+    std::uint64_t alarm_hold_frame() const { return phase_ >= 1 && phase_ <= 3 ? frame_ : 0; }
 
     // ---- instances -------------------------------------------------------
     template <class T> T& create(double px, double py);

@@ -83,7 +83,7 @@ bool Instance::collision_box(Box& out) const {
 void Instance::set_alarm(int index, double frames) {
     auto& a = alarms_.at(static_cast<std::size_t>(index));
     a = (std::isfinite(frames) && frames > 0) ? static_cast<int>(std::ceil(frames)) : -1;
-    alarm_set_at_[static_cast<std::size_t>(index)] = engine_ ? engine_->phase_stamp() : 0;
+    alarm_set_at_[static_cast<std::size_t>(index)] = engine_ ? engine_->alarm_hold_frame() : 0;
 }
 
 } // namespace rt

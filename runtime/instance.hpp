@@ -114,8 +114,8 @@ class Instance {
     bool born_late_ = false; // made after this frame's steps began
     std::uint64_t birth_frame_ = 0;
     std::array<int, kAlarmCount> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    // When each alarm was last set, so one set during the alarm phase is not
-    // counted down in that same phase.
+    // The frame in which each alarm must not be counted down (set earlier in
+    // that same frame, before or during the alarm phase).
     std::array<std::uint64_t, kAlarmCount> alarm_set_at_{};
     double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
     // Timeline run on this instance.
@@ -140,4 +140,6 @@ class Instance {
 // Declares an object type: RT_OBJECT(obj_Enemy1, "spr_enemy1") or with nullptr.
 #define RT_OBJECT(Name, Sprite) RT_OBJECT_IMPL(Name, Sprite, nullptr)
 // An object type that collides as Parent (and as itself).
+// Handlers registered for Parent receive it as a Parent&, so the C++ class must
+// derive from Parent.
 #define RT_OBJECT_AS(Name, Sprite, Parent) RT_OBJECT_IMPL(Name, Sprite, &Parent::static_type())

@@ -124,6 +124,30 @@ TEST(EngineTimelines, MomentsFireOnceInOrderAndLoop) {
     }
 }
 
+struct obj_timed : rt::Instance {
+    RT_OBJECT(obj_timed, nullptr)
+    std::uint64_t fired = 0;
+    void on_create() override { set_alarm(0, 3); }
+    void on_alarm(int) override { fired = engine().frame_number(); }
+};
+
+TEST(EngineTimelines, AlarmSetInAMomentFiresNFramesLater) {
+    test::World w;
+    rt::RoomDef r;
+    r.name = "r";
+    w.e.add_room(r);
+    rt::Timeline tl;
+    tl.name = "tl";
+    tl.moments.push_back({2, [](rt::Instance& i) { i.engine().create<obj_timed>(0, 0); }});
+    w.e.add_timeline(1, tl);
+    w.e.start();
+    auto& d = w.e.create<obj_driver>(0, 0);
+    w.e.start_timeline(d, 1);
+    w.run(6);
+    ASSERT_NE(w.e.first<obj_timed>(), nullptr);
+    EXPECT_EQ(w.e.first<obj_timed>()->fired, 5u); // made in frame 2, fires in frame 2 + 3
+}
+
 TEST(EngineTimelines, RunEndsWithItsInstance) {
     test::World w;
     rt::RoomDef r;

@@ -1,21 +1,16 @@
 // Plays one stage headless, from the stage room to the result room (or to game
-// over), with a simple built-in player that keeps the finger down and steers
-// under the nearest enemy. Prints one line:
+// over), with the built-in player of autopilot.hpp. Prints one line:
 //   stage=S created=N kills=K rating=R room=NAME frames=F
+#include "autopilot.hpp"
 #include "game/game.hpp"
-#include "game/obj_MyPlane.hpp"
-#include "game/obj_control.hpp"
-#include "game/spawn.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/platform/headless/headless.hpp"
 #include "runtime/sound_names.hpp"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -65,27 +60,6 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-// The finger: under the nearest enemy that is in the room, ahead of the plane.
-void steer(rt::Engine& e) {
-    const game::obj_MyPlane* plane = e.first<game::obj_MyPlane>();
-    if (!plane) {
-        e.input().set_pointer(false, 0, 0);
-        return;
-    }
-    const rt::Instance* target = nullptr;
-    double best = INFINITY;
-    e.each_instance([&](const rt::Instance& i) {
-        if (!game::is_enemy(i) || i.y < 0 || i.y > e.room_height()) return;
-        double d = std::hypot(i.x - plane->x, i.y - plane->y);
-        if (i.y < plane->y && d < best) {
-            best = d;
-            target = &i;
-        }
-    });
-    double x = target ? target->x : e.room_width() / 2.0;
-    e.input().set_pointer(true, std::clamp(x, 40.0, e.room_width() - 40.0), 560 + 128);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -111,27 +85,9 @@ int main(int argc, char** argv) {
     e.start();
     for (int i = 0; i < 10; ++i)
         e.frame(); // past the save-file load
-    game::obj_control& ctl = game::control(e);
-    ctl.stage = o.stage;
-    ctl.bullet = o.weapon;
-    ctl.hp = o.hp;
-    ctl.kils = 0;
-    e.goto_room("lv1");
-    e.frame();
-
-    std::set<rt::InstanceId> seen;
-    long frames = 0;
-    while (e.running() && e.room_name() == "lv1" && frames < o.max_frames) {
-        steer(e);
-        e.frame();
-        ++frames;
-        e.each_instance([&](const rt::Instance& i) {
-            if (game::is_enemy(i)) seen.insert(i.id());
-        });
-    }
-    // Let the controller rate the last kills.
-    std::printf("stage=%d created=%zu kills=%.0f rating=%.0f room=%s frames=%ld\n", o.stage,
-                seen.size(), ctl.kils, ctl.procentaj_disp, e.room_name().c_str(), frames);
+    autopilot::Result r = autopilot::play_stage(e, o.stage, o.weapon, o.hp, o.max_frames);
+    std::printf("stage=%d created=%zu kills=%.0f rating=%.0f room=%s frames=%ld\n", r.stage,
+                r.created, r.kills, r.rating, r.room.c_str(), r.frames);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return 0;

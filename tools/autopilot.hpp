@@ -1,0 +1,75 @@
+#pragma once
+// A simple built-in player for headless runs: the finger stays down and
+// steers the plane under the nearest enemy ahead of it.
+
+#include "game/obj_MyPlane.hpp"
+#include "game/obj_control.hpp"
+#include "game/spawn.hpp"
+#include "runtime/engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace autopilot {
+
+inline void steer(rt::Engine& e) {
+    const game::obj_MyPlane* plane = e.first<game::obj_MyPlane>();
+    if (!plane) {
+        e.input().set_pointer(false, 0, 0);
+        return;
+    }
+    const rt::Instance* target = nullptr;
+    double best = INFINITY;
+    e.each_instance([&](const rt::Instance& i) {
+        if (!game::is_enemy(i) || i.y < 0 || i.y > e.room_height() || i.y >= plane->y) return;
+        double d = std::hypot(i.x - plane->x, i.y - plane->y);
+        if (d < best) {
+            best = d;
+            target = &i;
+        }
+    });
+    double x = target ? target->x : e.room_width() / 2.0;
+    // The plane steers toward a point 128 pixels above the finger.
+    e.input().set_pointer(true, std::clamp(x, 40.0, e.room_width() - 40.0), 560 + 128);
+}
+
+struct Result {
+    int stage = 0;
+    std::size_t created = 0;
+    double kills = 0, rating = 0;
+    std::string room;
+    long frames = 0;
+};
+
+// Plays the current stage from the stage room until the game leaves it (or
+// max_frames pass). The engine must be started and past its save-file load.
+inline Result play_stage(rt::Engine& e, int stage, int weapon, double hp, long max_frames) {
+    game::obj_control& ctl = game::control(e);
+    ctl.stage = stage;
+    ctl.bullet = weapon;
+    ctl.hp = hp;
+    ctl.kils = 0;
+    e.goto_room("lv1");
+    e.frame();
+    std::set<rt::InstanceId> seen;
+    Result r;
+    r.stage = stage;
+    while (e.running() && e.room_name() == "lv1" && r.frames < max_frames) {
+        steer(e);
+        e.frame();
+        ++r.frames;
+        e.each_instance([&](const rt::Instance& i) {
+            if (game::is_enemy(i)) seen.insert(i.id());
+        });
+    }
+    e.input().set_pointer(false, 0, 0);
+    r.created = seen.size();
+    r.kills = ctl.kils;
+    r.rating = ctl.procentaj_disp;
+    r.room = e.room_name();
+    return r;
+}
+
+} // namespace autopilot
