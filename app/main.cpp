@@ -1,20 +1,95 @@
-// The game's entry point. Until the desktop platform lands it only starts the
-// engine headless for a moment and says so.
+// The game's executable: reads the assets and settings, opens the desktop
+// platform and runs the game on it.
+//   thirty_skies [--assets DIR] [--frames N] [--seed N] [--demo]
+#include "app/demo.hpp"
+#include "game/game.hpp"
+#include "runtime/ads_local.hpp"
 #include "runtime/engine.hpp"
-#include "runtime/platform/headless/headless.hpp"
+#include "runtime/platform/sdl/desktop.hpp"
+#include "runtime/platform/sdl/settings.hpp"
+#include "runtime/sound_names.hpp"
 
+#include <charconv>
+#include <cstring>
 #include <iostream>
+#include <optional>
+#include <random>
+#include <string>
 
-int main() {
-    rt::SpriteBank sprites;
-    rt::headless::HeadlessPlatform platform;
-    rt::Engine engine(platform.platform(), sprites);
-    rt::RoomDef room;
-    room.name = "rm_loading";
-    engine.add_room(room);
-    engine.start();
-    for (int i = 0; i < 30; ++i) engine.frame();
-    std::cout << "Thirty Skies: engine ran " << engine.frame_number()
-              << " frames headless; the desktop window is not built yet.\n";
+namespace {
+
+struct Options {
+    std::filesystem::path assets = SKIES_ASSETS_DIR;
+    std::uint64_t frames = 0; // 0: until the game ends or the window closes
+    std::optional<std::uint64_t> seed;
+    bool demo = false;
+};
+
+std::optional<std::uint64_t> parse_count(const char* text) {
+    std::uint64_t v = 0;
+    const char* end = text + std::strlen(text);
+    auto [p, ec] = std::from_chars(text, end, v);
+    if (ec != std::errc() || p != end || p == text) return std::nullopt;
+    return v;
+}
+
+std::optional<Options> parse_options(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (arg == "--demo") {
+            o.demo = true;
+            continue;
+        }
+        if (!value) return std::nullopt;
+        ++i;
+        if (arg == "--assets") {
+            o.assets = value;
+        } else if (arg == "--frames" || arg == "--seed") {
+            auto n = parse_count(value);
+            if (!n) return std::nullopt;
+            (arg == "--frames" ? o.frames : o.seed.emplace()) = *n;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::optional<Options> options = parse_options(argc, argv);
+    if (!options) {
+        std::cerr << "usage: thirty_skies [--assets DIR] [--frames N] [--seed N] [--demo]\n";
+        return 2;
+    }
+    try {
+        rt::SpriteBank sprites;
+        sprites.load_dir(options->assets / "sprites");
+        if (options->demo) sprites.load_dir(options->assets / "demo");
+        rt::sdl::Settings settings =
+            rt::sdl::load_settings(options->assets / "settings.ini", std::cerr);
+        rt::sdl::Desktop desktop(options->assets, sprites, settings);
+        auto mode = settings.values.find("ads.mode");
+        rt::LocalAds ads(
+            rt::LocalAds::mode_named(mode == settings.values.end() ? "" : mode->second));
+        rt::Engine engine(desktop.platform(ads), sprites);
+        engine.set_settings(settings.values);
+        engine.data_dir = desktop.data_dir();
+        engine.seed(options->seed ? *options->seed : std::random_device{}());
+        std::set<std::string> sounds = rt::sound_names(options->assets / "sounds");
+        engine.set_known_sounds(sounds);
+        if (options->demo)
+            demo::install(engine, {sounds.begin(), sounds.end()});
+        else
+            game::install(engine);
+        engine.start();
+        desktop.run(engine, options->frames);
+    } catch (const std::exception& e) {
+        std::cerr << "thirty_skies: " << e.what() << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -1,0 +1,105 @@
+#include "runtime/platform/sdl/audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <iostream>
+#ifdef __unix__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace rt::sdl {
+
+namespace {
+
+constexpr int kChannels = 32; // sounds that may play at once
+
+// The sound libraries (ALSA's among them) write their own complaints straight
+// to stderr while they look for a device; without one, we say it in one line.
+class QuietStderr {
+  public:
+    QuietStderr() {
+#ifdef __unix__
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            ::dup2(null, 2);
+            ::close(null);
+        }
+#endif
+    }
+    ~QuietStderr() {
+#ifdef __unix__
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+#endif
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+bool open_device(int chunk_size) {
+    QuietStderr quiet;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(SdlAudio::kRate, AUDIO_S16SYS, 2, chunk_size) == 0;
+}
+
+} // namespace
+
+SdlAudio::SdlAudio(const std::vector<SoundSpec>& sounds, int chunk_size) {
+    if (!open_device(chunk_size)) {
+        std::cerr << "audio: no sound device (" << SDL_GetError() << "); the game runs silent\n";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kChannels);
+    for (const SoundSpec& spec : sounds) {
+        // As a WAV image, so the mixer converts it to whatever the device took.
+        std::string wav = wav_image(synthesize(spec, kRate), kRate);
+        Mix_Chunk* chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        if (chunk)
+            chunks_[spec.name] = chunk;
+        else
+            std::cerr << "audio: cannot make " << spec.name << " (" << Mix_GetError() << ")\n";
+    }
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : chunks_)
+        Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::start(const std::string& sound, int loops) {
+    auto it = chunks_.find(sound);
+    if (it != chunks_.end()) Mix_PlayChannel(-1, it->second, loops);
+}
+
+void SdlAudio::play(const std::string& sound) {
+    start(sound, 0);
+}
+void SdlAudio::loop(const std::string& sound) {
+    start(sound, -1);
+}
+
+void SdlAudio::stop(const std::string& sound) {
+    auto it = chunks_.find(sound);
+    if (it == chunks_.end()) return;
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second) Mix_HaltChannel(ch);
+}
+
+} // namespace rt::sdl

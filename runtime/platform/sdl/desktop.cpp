@@ -1,0 +1,318 @@
+#include "runtime/platform/sdl/desktop.hpp"
+
+#include "runtime/platform/sdl/audio.hpp"
+#include "runtime/platform/sdl/frame_pacer.hpp"
+#include "runtime/platform/sdl/input_latch.hpp"
+#include "runtime/platform/sdl/renderer.hpp"
+#include "runtime/platform/sdl/sprite_art.hpp"
+#include "runtime/platform/sdl/text.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+
+namespace rt::sdl {
+
+namespace {
+
+constexpr const char* kTitle = "Thirty Skies";
+constexpr const char* kOrganisation = "ThirtySkies";
+constexpr const char* kApplication = "ThirtySkies";
+constexpr const char* kDefaultFont = "fnt_hud";
+constexpr Size kRoom{512, 704};
+constexpr int kMinWindowDivisor = 4; // the window may shrink to a quarter of the room
+constexpr int kMaxBatch = 3;         // frames run back to back after a stall
+
+struct KeyBinding {
+    SDL_Keycode code;
+    Key key;
+};
+constexpr KeyBinding kKeys[] = {
+    {SDLK_SPACE, Key::space},   {SDLK_LSHIFT, Key::shift}, {SDLK_RSHIFT, Key::shift},
+    {SDLK_LALT, Key::alt},      {SDLK_RALT, Key::alt},     {SDLK_LCTRL, Key::control},
+    {SDLK_RCTRL, Key::control}, {SDLK_LEFT, Key::left},    {SDLK_RIGHT, Key::right},
+    {SDLK_UP, Key::up},         {SDLK_DOWN, Key::down},
+};
+
+[[noreturn]] void sdl_failed(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+// SDL and its libraries, brought up and taken down in the reverse order.
+struct Session {
+    Session() {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) sdl_failed("cannot open a window");
+        // With no display SDL falls back to drawing nowhere; only a run that
+        // asked for that (the tests) should get it.
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            SDL_Quit();
+            throw std::runtime_error("no display to open a window on");
+        }
+        if (TTF_Init() != 0) {
+            SDL_Quit();
+            sdl_failed("cannot start the text library");
+        }
+        IMG_Init(0); // SVG needs no optional loader
+    }
+    ~Session() {
+        IMG_Quit();
+        TTF_Quit();
+        SDL_Quit();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+};
+
+using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
+
+WindowPtr open_window() {
+    SDL_Rect usable{0, 0, int(kRoom.w), int(kRoom.h)};
+    SDL_GetDisplayUsableBounds(0, &usable); // keeps the room's size when it fails
+    double scale = window_scale({double(usable.w), double(usable.h)}, kRoom);
+    SDL_Window* w = SDL_CreateWindow(
+        kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kRoom.w * scale),
+        int(kRoom.h * scale), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) sdl_failed("cannot open a window");
+    SDL_SetWindowMinimumSize(w, int(kRoom.w) / kMinWindowDivisor, int(kRoom.h) / kMinWindowDivisor);
+    return {w, SDL_DestroyWindow};
+}
+
+// Once shown, the window manager's frame is known; if the frame pushes the
+// window past the usable area, take the next smaller scale.
+void fit_frame(SDL_Window* w) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_Rect usable;
+    if (SDL_GetWindowBordersSize(w, &top, &left, &bottom, &right) != 0 ||
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(w), &usable) != 0)
+        return;
+    double scale = window_scale({double(usable.w), double(usable.h)}, kRoom,
+                                {double(left + right), double(top + bottom)});
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    if (int(kRoom.w * scale) >= width) return;
+    SDL_SetWindowSize(w, int(kRoom.w * scale), int(kRoom.h * scale));
+    SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// Without a GPU, OpenGL would be drawn by the CPU (Mesa's llvmpipe) at
+// several times the processor time and memory of SDL's own software renderer.
+bool has_gpu() {
+#ifdef __linux__
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+    return true;
+#endif
+}
+
+RendererPtr open_renderer(SDL_Window* w) {
+    if (!has_gpu()) {
+        // Hints at normal priority: the environment's SDL_RENDER_DRIVER still wins.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    SDL_Renderer* r =
+        SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE); // no GPU, or a dummy display
+    if (!r) sdl_failed("cannot draw in the window");
+    return {r, SDL_DestroyRenderer};
+}
+
+OsType os_type() {
+    const std::string name = SDL_GetPlatform();
+    if (name == "Linux") return OsType::linux;
+    if (name == "Windows") return OsType::windows;
+    if (name == "Mac OS X") return OsType::macos;
+    if (name == "Android") return OsType::android;
+    if (name == "iOS") return OsType::ios;
+    return OsType::other;
+}
+
+class SdlUrls : public UrlOpener {
+  public:
+    // The system's own handler for web addresses, never a shell.
+    bool open_url(const std::string& url) override {
+        return is_web_url(url) && SDL_OpenURL(url.c_str()) == 0;
+    }
+};
+
+double seconds_now() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
+struct Desktop::Impl {
+    std::vector<SoundSpec> sounds;
+    Session session;
+    WindowPtr window;
+    RendererPtr sdl_renderer;
+    TextCache text;
+    SpriteArt art;
+    SdlRenderer renderer;
+    SdlAudio audio;
+    SdlUrls urls;
+
+    Size room = kRoom;
+    PointerLatch pointer;
+    std::optional<std::pair<SDL_TouchID, SDL_FingerID>> finger; // the one that steers
+    std::array<Latch, kKeyCount> keys;
+    std::array<unsigned, kKeyCount> held{}; // which bindings of each key are down
+    bool quit = false;
+
+    Impl(const std::filesystem::path& assets, const SpriteBank& sprites, const Settings& settings)
+        : sounds(read_sounds(assets / "sounds")), window(open_window()),
+          sdl_renderer(open_renderer(window.get())),
+          text(sdl_renderer.get(), assets / "fonts.ini", kDefaultFont),
+          art(sdl_renderer.get(), text, sprites), renderer(sdl_renderer.get(), art, text),
+          audio(sounds, settings.audio_chunk) {
+        sounds.clear(); // made into chunks
+        renderer.fit_art();
+        SDL_ShowWindow(window.get());
+        fit_frame(window.get());
+    }
+
+    Point window_to_room(double x, double y) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window.get(), &w, &h);
+        return room_point({x, y}, {double(w), double(h)}, room);
+    }
+    Point finger_to_room(const SDL_TouchFingerEvent& f) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window.get(), &w, &h);
+        return room_point({f.x * w, f.y * h}, {double(w), double(h)}, room);
+    }
+
+    void set_key(SDL_Keycode code, bool down) {
+        for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+            if (kKeys[i].code != code) continue;
+            auto k = static_cast<std::size_t>(kKeys[i].key);
+            held[k] = down ? held[k] | (1u << i) : held[k] & ~(1u << i);
+            keys[k].set(held[k] != 0);
+        }
+    }
+
+    void release_all() {
+        pointer.release(pointer.at());
+        finger.reset();
+        held.fill(0);
+        for (Latch& k : keys)
+            k.set(false);
+    }
+
+    void handle(const SDL_Event& ev) {
+        switch (ev.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches come as finger events; SDL's mouse copies of them are skipped.
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+            if (ev.type == SDL_MOUSEBUTTONDOWN)
+                pointer.press(window_to_room(ev.button.x, ev.button.y));
+            else
+                pointer.release(window_to_room(ev.button.x, ev.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which != SDL_TOUCH_MOUSEID)
+                pointer.move(window_to_room(ev.motion.x, ev.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (finger || ev.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            finger = {ev.tfinger.touchId, ev.tfinger.fingerId};
+            pointer.press(finger_to_room(ev.tfinger));
+            break;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (finger != std::make_pair(ev.tfinger.touchId, ev.tfinger.fingerId)) break;
+            if (ev.type == SDL_FINGERMOTION) {
+                pointer.move(finger_to_room(ev.tfinger));
+            } else {
+                pointer.release(finger_to_room(ev.tfinger));
+                finger.reset();
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!ev.key.repeat) set_key(ev.key.keysym.sym, ev.type == SDL_KEYDOWN);
+            break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderer.fit_art();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void feed(Input& input) {
+        PointerLatch::Sample s = pointer.take();
+        input.set_pointer(s.down, s.at.x, s.at.y);
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            input.set_key(static_cast<Key>(k), keys[k].take());
+    }
+};
+
+Desktop::Desktop(const std::filesystem::path& assets, const SpriteBank& sprites,
+                 const Settings& settings)
+    : impl_(std::make_unique<Impl>(assets, sprites, settings)) {}
+
+Desktop::~Desktop() = default;
+
+Platform Desktop::platform(AdsService& ads) {
+    return {&impl_->renderer, &impl_->audio, &impl_->urls, &ads, os_type()};
+}
+
+std::filesystem::path Desktop::data_dir() const {
+    char* pref = SDL_GetPrefPath(kOrganisation, kApplication);
+    if (!pref) {
+        std::cerr << "save folder: " << SDL_GetError() << "; saving in the working folder\n";
+        return std::filesystem::current_path();
+    }
+    std::filesystem::path dir(pref);
+    SDL_free(pref);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+void Desktop::run(Engine& engine, std::uint64_t max_frames) {
+    Impl& d = *impl_;
+    FramePacer pacer(engine.room_speed(), kMaxBatch);
+    pacer.start(seconds_now());
+    std::uint64_t ran = 0;
+    while (engine.running() && !d.quit) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev))
+            d.handle(ev);
+        if (d.quit) break;
+        d.room = {double(engine.room_width()), double(engine.room_height())};
+        int due = pacer.due(seconds_now());
+        if (max_frames > 0)
+            due = int(std::min<std::uint64_t>(std::uint64_t(due), max_frames - ran));
+        for (int i = 0; i < due && engine.running(); ++i) {
+            d.feed(engine.input());
+            // Only the last of frames run back to back is drawn.
+            d.renderer.set_shown(i == due - 1);
+            engine.frame();
+            ++ran;
+        }
+        if (max_frames > 0 && ran >= max_frames) break;
+        if (due == 0) SDL_Delay(Uint32(std::ceil(pacer.seconds_to_next(seconds_now()) * 1000)));
+    }
+    d.renderer.set_shown(true);
+}
+
+} // namespace rt::sdl

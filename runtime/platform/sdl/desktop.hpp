@@ -1,0 +1,40 @@
+#pragma once
+// The desktop platform on SDL2: a window showing the room letterboxed at any
+// size, the mouse and touch as the pointer, keys, sound, opening web pages,
+// and a run loop that keeps the game at its room speed.
+
+#include "runtime/engine.hpp"
+#include "runtime/platform/sdl/settings.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace rt::sdl {
+
+class Desktop {
+  public:
+    // Opens the window and the sound device and makes every picture, font and
+    // sound from the asset folder (sprites as already read into `sprites`,
+    // sounds/*.ini, fonts.ini). Throws AssetError naming a missing or
+    // malformed file, std::runtime_error when there is no display.
+    Desktop(const std::filesystem::path& assets, const SpriteBank& sprites,
+            const Settings& settings);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    Platform platform(AdsService& ads);
+    // The user's data folder for the game, made if it was missing.
+    std::filesystem::path data_dir() const;
+
+    // Runs frames at the room speed until the game ends, the window is closed
+    // or, when max_frames is above 0, that many frames have run.
+    void run(Engine& engine, std::uint64_t max_frames = 0);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace rt::sdl

@@ -1,0 +1,28 @@
+#include "runtime/platform/sdl/layout.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt::sdl {
+
+Letterbox fit_letterbox(Size area, Size room) {
+    if (room.w <= 0 || room.h <= 0 || area.w <= 0 || area.h <= 0) return {};
+    double scale = std::min(area.w / room.w, area.h / room.h);
+    return {(area.w - room.w * scale) / 2, (area.h - room.h * scale) / 2, scale};
+}
+
+Point room_point(Point in_window, Size window, Size room) {
+    Letterbox box = fit_letterbox(window, room);
+    if (box.scale <= 0) return {};
+    double x = (in_window.x - box.x) / box.scale;
+    double y = (in_window.y - box.y) / box.scale;
+    return {std::clamp(x, 0.0, room.w), std::clamp(y, 0.0, room.h)};
+}
+
+double window_scale(Size usable, Size room, Size frame) {
+    constexpr double kStep = 0.5;
+    double fit = std::min((usable.w - frame.w) / room.w, (usable.h - frame.h) / room.h);
+    return std::max(kStep, std::floor(fit / kStep) * kStep);
+}
+
+} // namespace rt::sdl

@@ -1,0 +1,33 @@
+#pragma once
+// Where the room's picture lies in a window, the way back from a window
+// position to room coordinates, and the window's opening size. Pure arithmetic:
+// drawing and input both go through fit_letterbox, so they cannot disagree.
+
+namespace rt::sdl {
+
+struct Size {
+    double w = 0, h = 0;
+};
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+// The room scaled uniformly to fit inside an area, centred, with bars on the
+// two sides left over.
+struct Letterbox {
+    double x = 0, y = 0; // top-left corner of the picture within the area
+    double scale = 1;    // area units per room pixel
+};
+Letterbox fit_letterbox(Size area, Size room);
+
+// A position in a window (mouse units; a finger's normalised position times the
+// window size) in room coordinates. A position over a bar lands on the nearest
+// edge of the room.
+Point room_point(Point in_window, Size window, Size room);
+
+// The largest whole or half multiple of the room's size that fits, with the
+// window's frame around it, in the desktop's usable area; never below a half.
+double window_scale(Size usable, Size room, Size frame = {});
+
+} // namespace rt::sdl

@@ -1,0 +1,165 @@
+#include "runtime/platform/sdl/renderer.hpp"
+
+#include "runtime/platform/sdl/sprite_art.hpp"
+#include "runtime/platform/sdl/text.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace rt::sdl {
+
+namespace {
+
+// After a resize the pictures are made again at the new scale once the size
+// has held this many frames, not at every step of a drag.
+constexpr int kSettleFrames = 10;
+constexpr int kFrameNumberPx = 9;    // a placeholder's frame number
+constexpr double kLabelHeight = 0.4; // a label's text height, as a part of its sprite's
+constexpr int kLabelMinPx = 8, kLabelMaxPx = 44;
+
+Uint8 alpha_byte(double alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+// Whole output pixels keep a texture's pixels on the screen's; a size within a
+// pixel of the texture's own is the same picture at the same scale.
+void snap(SDL_FRect& dst, int texture_w, int texture_h) {
+    dst.x = std::round(dst.x);
+    dst.y = std::round(dst.y);
+    if (std::abs(dst.w - texture_w) < 1) dst.w = float(texture_w);
+    if (std::abs(dst.h - texture_h) < 1) dst.h = float(texture_h);
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteArt& art, TextCache& text)
+    : renderer_(renderer), art_(art), text_(text) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
+
+Size SdlRenderer::output_size() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {double(w), double(h)};
+}
+
+void SdlRenderer::fit_art() {
+    double scale = fit_letterbox(output_size(), room_).scale;
+    if (scale <= 0) return;
+    text_.set_scale(scale);
+    art_.build(scale);
+    unsettled_ = 0;
+}
+
+void SdlRenderer::begin_frame(int width, int height) {
+    if (!shown_) return;
+    room_ = {double(width), double(height)};
+    box_ = fit_letterbox(output_size(), room_);
+    box_.x = std::floor(box_.x);
+    box_.y = std::floor(box_.y);
+    unsettled_ = box_.scale != art_.scale() ? unsettled_ + 1 : 0;
+    if (unsettled_ >= kSettleFrames) fit_art();
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect picture{int(box_.x), int(box_.y), int(std::lround(room_.w * box_.scale)),
+                     int(std::lround(room_.h * box_.scale))};
+    SDL_RenderSetClipRect(renderer_, &picture);
+}
+
+void SdlRenderer::clear(Color c) {
+    fill_rect({0, 0, room_.w, room_.h}, {c.r, c.g, c.b, 255});
+}
+
+void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double y, double alpha,
+                              double angle) {
+    const Picture* p = shown_ ? art_.find(sprite) : nullptr;
+    if (!p || !p->texture) return;
+    const double s = box_.scale;
+    SDL_FRect dst{float(box_.x + (x - sprite.origin_x) * s),
+                  float(box_.y + (y - sprite.origin_y) * s), float(sprite.width * s),
+                  float(sprite.height * s)};
+    SDL_Rect src{0, 0, p->texture_w, p->texture_h};
+    if (p->columns > 1) {
+        src.w = p->texture_w / p->columns;
+        src.x = frame * src.w;
+    } else if (p->kind == FrameKind::fill) {
+        double part = sprite.frames > 1 ? double(frame) / (sprite.frames - 1) : 1.0;
+        src.w = int(std::lround(p->texture_w * part));
+        dst.w = float(dst.w * part);
+    }
+    if (angle == 0) snap(dst, src.w, src.h);
+    SDL_FRect box = dst;
+    if (src.w > 0) {
+        SDL_FPoint centre{float(sprite.origin_x * s), float(sprite.origin_y * s)};
+        SDL_SetTextureAlphaMod(p->texture, alpha_byte(alpha));
+        if (software_) // smooth turning would cost it several times as much
+            SDL_SetTextureScaleMode(p->texture,
+                                    angle == 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        // The engine's angles turn counter-clockwise, SDL's clockwise.
+        SDL_RenderCopyExF(renderer_, p->texture, &src, &dst, -angle, &centre, SDL_FLIP_NONE);
+    }
+    if (p->kind == FrameKind::label) {
+        box.w = float(sprite.width * s); // the label centres on the whole picture
+        int px = std::clamp(int(sprite.height * kLabelHeight), kLabelMinPx, kLabelMaxPx);
+        draw_label(p->label_for(frame), px, box, alpha);
+    } else if (p->placeholder() && sprite.frames > 1) {
+        draw_text_at(text_.default_font(), kFrameNumberPx, x - sprite.origin_x + 2,
+                     y - sprite.origin_y + sprite.height - kFrameNumberPx - 4,
+                     std::to_string(frame),
+                     {p->color.r, p->color.g, p->color.b, alpha_byte(alpha)});
+    }
+}
+
+void SdlRenderer::draw_label(const std::string& text, int room_px, const SDL_FRect& box,
+                             double alpha) {
+    const TextCache::Image* image = text_.get(text_.default_font(), text, room_px);
+    if (!image) return;
+    SDL_FRect dst{box.x + (box.w - image->w) / 2, box.y + (box.h - image->h) / 2, float(image->w),
+                  float(image->h)};
+    snap(dst, image->w, image->h);
+    SDL_SetTextureColorMod(image->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(image->texture, alpha_byte(alpha));
+    SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
+}
+
+void SdlRenderer::draw_text_at(const std::string& font, int room_px, double x, double y,
+                               const std::string& text, Color color) {
+    const TextCache::Image* image = text_.get(font, text, room_px);
+    if (!image) return;
+    SDL_FRect dst{float(box_.x + x * box_.scale), float(box_.y + y * box_.scale), float(image->w),
+                  float(image->h)};
+    snap(dst, image->w, image->h);
+    SDL_SetTextureColorMod(image->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(image->texture, color.a);
+    SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
+}
+
+void SdlRenderer::draw_text(const std::string& font, double x, double y, const std::string& text,
+                            Color color) {
+    if (shown_) draw_text_at(font, 0, x, y, text, color);
+}
+
+void SdlRenderer::fill_rect(const Rect& r, Color color) {
+    if (!shown_) return;
+    const double s = box_.scale;
+    SDL_FRect dst{float(box_.x + r.x * s), float(box_.y + r.y * s), float(r.w * s), float(r.h * s)};
+    // Blending costs a software renderer dearly even where nothing shows through.
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+}
+
+void SdlRenderer::end_frame() {
+    if (!shown_) return;
+    SDL_RenderPresent(renderer_);
+    text_.end_frame();
+}
+
+} // namespace rt::sdl

@@ -1,0 +1,124 @@
+#include "runtime/platform/sdl/text.hpp"
+
+#include "runtime/ini.hpp"
+#include "runtime/sprite.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace rt::sdl {
+
+namespace {
+constexpr std::uint64_t kKeepFrames = 90; // text not drawn for this long is dropped
+constexpr std::uint64_t kSweepEvery = 30;
+} // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& manifest,
+                     const std::string& default_font)
+    : renderer_(renderer), default_font_(default_font) {
+    IniFile ini(manifest);
+    if (!ini.loaded()) throw AssetError(manifest.string() + ": cannot read font manifest");
+    for (const std::string& name : ini.sections()) {
+        auto fail = [&](const std::string& what) {
+            throw AssetError(manifest.string() + ": font " + name + ": " + what);
+        };
+        FontSpec spec;
+        for (const auto& [key, value] : ini.entries(name)) {
+            if (key == "file") {
+                spec.file = manifest.parent_path() / value; // an absolute path stays as it is
+            } else if (key == "size") {
+                auto size = IniFile::parse_real(value);
+                if (!size || *size < 4 || *size > 200 || *size != std::floor(*size))
+                    fail("size must be a whole number from 4 to 200");
+                spec.size = static_cast<int>(*size);
+            } else {
+                fail("unknown key '" + key + "'");
+            }
+        }
+        if (spec.file.empty()) fail("file is missing");
+        specs_[name] = spec;
+    }
+    if (!specs_.count(default_font))
+        throw AssetError(manifest.string() + ": font " + default_font + " is missing");
+    for (const auto& [name, spec] : specs_)
+        if (!open(name, spec.size))
+            throw AssetError(spec.file.string() + ": cannot load font (" + TTF_GetError() + ")");
+}
+
+TextCache::~TextCache() {
+    drop_all();
+}
+
+void TextCache::drop_all() {
+    for (auto& [key, image] : images_)
+        SDL_DestroyTexture(image.texture);
+    images_.clear();
+    for (auto& [key, font] : open_)
+        TTF_CloseFont(font);
+    open_.clear();
+}
+
+const std::string& TextCache::known(const std::string& font) {
+    if (specs_.count(font)) return font;
+    if (std::find(warned_.begin(), warned_.end(), font) == warned_.end()) {
+        warned_.push_back(font);
+        std::cerr << "text: no font " << font << "; drawing with " << default_font_ << "\n";
+    }
+    return default_font_;
+}
+
+TTF_Font* TextCache::open(const std::string& font, int room_px) {
+    int px = std::max(1, static_cast<int>(std::lround(room_px * scale_)));
+    auto key = std::make_pair(font, px);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(specs_.at(font).file.c_str(), px);
+    if (f) open_[key] = f;
+    return f;
+}
+
+SDL_Surface* TextCache::render(const std::string& font, const std::string& text, int room_px) {
+    if (text.empty()) return nullptr;
+    const std::string& name = known(font);
+    TTF_Font* f = open(name, room_px > 0 ? room_px : specs_.at(name).size);
+    if (!f) return nullptr;
+    // Wrapping width 0: lines break only at the text's own line ends.
+    return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+}
+
+const TextCache::Image* TextCache::get(const std::string& font, const std::string& text,
+                                       int room_px) {
+    if (text.empty()) return nullptr;
+    std::string key = font + '\n' + std::to_string(room_px) + '\n' + text;
+    if (auto it = images_.find(key); it != images_.end()) {
+        it->second.used = frame_;
+        return &it->second;
+    }
+    SDL_Surface* surface = render(font, text, room_px);
+    if (!surface) return nullptr;
+    Image image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
+    SDL_FreeSurface(surface);
+    if (!image.texture) return nullptr;
+    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    return &images_.emplace(std::move(key), image).first->second;
+}
+
+void TextCache::set_scale(double scale) {
+    if (scale == scale_) return;
+    drop_all();
+    scale_ = scale;
+}
+
+void TextCache::end_frame() {
+    if (++frame_ % kSweepEvery != 0) return;
+    std::erase_if(images_, [this](auto& entry) {
+        if (entry.second.used + kKeepFrames >= frame_) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+} // namespace rt::sdl

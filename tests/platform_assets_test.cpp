@@ -1,0 +1,85 @@
+// The real game started on a copy of the assets with one thing broken: it
+// stops at once with one line naming the file at fault, and exit code 1.
+#include "platform_test_files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exit_code;
+    std::string err;
+};
+
+RunResult run_game(const test::ScratchDir& dir, const std::string& args,
+                   const std::string& env = "") {
+    fs::path err = dir.path / "stderr.txt";
+    std::string cmd = env + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
+                      (dir.path / "data").string() + "' '" SKIES_GAME_EXE "' " + args +
+                      " >/dev/null 2>'" + err.string() + "'";
+    int status = std::system(cmd.c_str());
+    std::ifstream in(err);
+    std::stringstream text;
+    text << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+struct Breakage {
+    const char* what;
+    const char* file; // written into the assets copy
+    const char* text;
+    const char* named; // the file the message must name
+};
+
+TEST(PlatformAssets, BrokenAssetStopsTheGameNamingTheFile) {
+    const Breakage cases[] = {
+        {"sprite manifest line", "sprites/zz_broken.ini", "[spr_broken]\nsize = banana\n",
+         "zz_broken.ini"},
+        {"picture key", "sprites/zz_broken.ini", "[spr_broken]\nsize = 8 x 8\ncolor = red\n",
+         "zz_broken.ini"},
+        {"missing SVG", "sprites/zz_broken.ini", "[spr_broken]\nsize = 8 x 8\nfile = gone.svg\n",
+         "gone.svg"},
+        {"malformed SVG", "sprites/zz_broken.ini", "[spr_broken]\nsize = 8 x 8\nfile = bad.svg\n",
+         "bad.svg"},
+        {"sound manifest", "sounds/zz_broken.ini", "[snd_broken]\nwave = kazoo\n", "zz_broken.ini"},
+        {"missing font", "fonts.ini", "[fnt_hud]\nfile = gone.ttf\nsize = 20\n", "gone.ttf"},
+        {"malformed font", "fonts.ini", "[fnt_hud]\nfile = bad.ttf\nsize = 20\n", "bad.ttf"},
+    };
+    for (const Breakage& c : cases) {
+        test::ScratchDir dir("assets");
+        fs::path assets = dir.path / "assets";
+        fs::copy(fs::path(SKIES_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+        dir.write("assets/sprites/bad.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" <<<");
+        dir.write("assets/bad.ttf", "this is no font");
+        dir.write(std::string("assets/") + c.file, c.text);
+
+        // SDL_image leaks a little when an SVG fails to parse, and the game
+        // exits right after: leak checks (sanitizer builds) would only see that.
+        RunResult r = run_game(dir, "--assets '" + assets.string() + "' --frames 5",
+                               "ASAN_OPTIONS=detect_leaks=0");
+        EXPECT_EQ(r.exit_code, 1) << c.what << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << c.what << ": " << r.err;
+    }
+}
+
+TEST(PlatformAssets, UnbrokenCopyRunsAndSaysNothing) {
+    test::ScratchDir dir("assets");
+    fs::copy(fs::path(SKIES_SOURCE_DIR) / "assets", dir.path / "assets",
+             fs::copy_options::recursive);
+    // A sweep and a tune, so the sound device (a dummy one) gets both kinds.
+    dir.write("assets/sounds/zz_tones.ini",
+              "[snd_zz_sweep]\nwave = noise\nfreq = 900\nfreq_end = 60\nduration = 0.3\n"
+              "[snd_zz_tune]\nwave = triangle\nnotes = C5/8 E5/8 G5/4 R/8\ntempo = 140\n");
+    RunResult r = run_game(dir, "--assets '" + (dir.path / "assets").string() + "' --frames 5");
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
+} // namespace
