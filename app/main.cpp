@@ -1,7 +1,6 @@
 // The game's executable: reads the assets and settings, opens the desktop
 // platform and runs the game on it.
-//   thirty_skies [--assets DIR] [--frames N] [--seed N] [--demo]
-#include "app/demo.hpp"
+//   thirty_skies [--assets DIR] [--frames N] [--seed N]
 #include "game/game.hpp"
 #include "runtime/ads_local.hpp"
 #include "runtime/engine.hpp"
@@ -22,7 +21,6 @@ struct Options {
     std::filesystem::path assets = SKIES_ASSETS_DIR;
     std::uint64_t frames = 0; // 0: until the game ends or the window closes
     std::optional<std::uint64_t> seed;
-    bool demo = false;
 };
 
 std::optional<std::uint64_t> parse_count(const char* text) {
@@ -38,10 +36,6 @@ std::optional<Options> parse_options(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (arg == "--demo") {
-            o.demo = true;
-            continue;
-        }
         if (!value) return std::nullopt;
         ++i;
         if (arg == "--assets") {
@@ -62,13 +56,12 @@ std::optional<Options> parse_options(int argc, char** argv) {
 int main(int argc, char** argv) {
     std::optional<Options> options = parse_options(argc, argv);
     if (!options) {
-        std::cerr << "usage: thirty_skies [--assets DIR] [--frames N] [--seed N] [--demo]\n";
+        std::cerr << "usage: thirty_skies [--assets DIR] [--frames N] [--seed N]\n";
         return 2;
     }
     try {
         rt::SpriteBank sprites;
         sprites.load_dir(options->assets / "sprites");
-        if (options->demo) sprites.load_dir(options->assets / "demo");
         rt::sdl::Settings settings =
             rt::sdl::load_settings(options->assets / "settings.ini", std::cerr);
         rt::sdl::Desktop desktop(options->assets, sprites, settings);
@@ -81,10 +74,7 @@ int main(int argc, char** argv) {
         engine.seed(options->seed ? *options->seed : std::random_device{}());
         std::set<std::string> sounds = rt::sound_names(options->assets / "sounds");
         engine.set_known_sounds(sounds);
-        if (options->demo)
-            demo::install(engine, {sounds.begin(), sounds.end()});
-        else
-            game::install(engine);
+        game::install(engine);
         engine.start();
         desktop.run(engine, options->frames);
     } catch (const std::exception& e) {

@@ -47,6 +47,13 @@ TEST(PlatformAssets, BrokenAssetStopsTheGameNamingTheFile) {
          "gone.svg"},
         {"malformed SVG", "sprites/zz_broken.ini", "[spr_broken]\nsize = 8 x 8\nfile = bad.svg\n",
          "bad.svg"},
+        {"track without a fill", "sprites/zz_broken.ini",
+         "[spr_broken]\nsize = 8 x 8\nfile = procentaj.svg\nunder = procentaj_track.svg\n",
+         "zz_broken.ini"},
+        {"missing track", "sprites/zz_broken.ini",
+         "[spr_broken]\nsize = 8 x 8\nframes = 3\nfill = horizontal\nfile = procentaj.svg\n"
+         "under = gone.svg\n",
+         "gone.svg"},
         {"sound manifest", "sounds/zz_broken.ini", "[snd_broken]\nwave = kazoo\n", "zz_broken.ini"},
         {"missing font", "fonts.ini", "[fnt_hud]\nfile = gone.ttf\nsize = 20\n", "gone.ttf"},
         {"malformed font", "fonts.ini", "[fnt_hud]\nfile = bad.ttf\nsize = 20\n", "bad.ttf"},

@@ -41,6 +41,7 @@ struct Result {
     double kills = 0, rating = 0;
     std::string room;
     long frames = 0;
+    int peak_instances = 0; // the most alive at once, for judging the load
 };
 
 // Plays the current stage from the stage room until the game leaves it (or
@@ -60,6 +61,7 @@ inline Result play_stage(rt::Engine& e, int stage, int weapon, double hp, long m
         steer(e);
         e.frame();
         ++r.frames;
+        r.peak_instances = std::max(r.peak_instances, e.instance_count());
         e.each_instance([&](const rt::Instance& i) {
             if (game::is_enemy(i)) seen.insert(i.id());
         });

@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 10; ++i)
         e.frame(); // past the save-file load
     autopilot::Result r = autopilot::play_stage(e, o.stage, o.weapon, o.hp, o.max_frames);
-    std::printf("stage=%d created=%zu kills=%.0f rating=%.0f room=%s frames=%ld\n", r.stage,
-                r.created, r.kills, r.rating, r.room.c_str(), r.frames);
+    std::printf("stage=%d created=%zu kills=%.0f rating=%.0f room=%s frames=%ld peak=%d\n",
+                r.stage, r.created, r.kills, r.rating, r.room.c_str(), r.frames, r.peak_instances);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return 0;

@@ -89,6 +89,12 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
         src.w = p->texture_w / p->columns;
         src.x = frame * src.w;
     } else if (p->kind == FrameKind::fill) {
+        if (p->under) {
+            SDL_FRect whole = dst;
+            if (angle == 0) snap(whole, p->texture_w, p->texture_h);
+            SDL_SetTextureAlphaMod(p->under, alpha_byte(alpha));
+            SDL_RenderCopyF(renderer_, p->under, nullptr, &whole);
+        }
         double part = sprite.frames > 1 ? double(frame) / (sprite.frames - 1) : 1.0;
         src.w = int(std::lround(p->texture_w * part));
         dst.w = float(dst.w * part);
@@ -98,6 +104,8 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
     if (src.w > 0) {
         SDL_FPoint centre{float(sprite.origin_x * s), float(sprite.origin_y * s)};
         SDL_SetTextureAlphaMod(p->texture, alpha_byte(alpha));
+        if (p->opaque)
+            SDL_SetTextureBlendMode(p->texture, alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         if (software_) // smooth turning would cost it several times as much
             SDL_SetTextureScaleMode(p->texture,
                                     angle == 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

@@ -7,6 +7,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <vector>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -48,6 +52,14 @@ bool parse_color(const std::string& text, Color& out) {
     return true;
 }
 
+std::string read_file(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in || bytes.str().empty()) throw AssetError(file.string() + ": cannot read picture");
+    return bytes.str();
+}
+
 Picture read_picture(const Sprite& s) {
     auto fail = [&](const std::string& what) {
         throw AssetError(manifest_of(s).string() + ": sprite " + s.name + ": " + what);
@@ -61,6 +73,8 @@ Picture read_picture(const Sprite& s) {
             p.label = value;
         } else if (key == "fill") {
             if (value != "horizontal") fail("fill must be horizontal");
+        } else if (key == "under") {
+            p.under_file = s.base_dir / value;
         } else if (key == "color") {
             if (!parse_color(value, p.color)) fail("color must be #rrggbb");
         } else if (key != "collision") {
@@ -71,23 +85,50 @@ Picture read_picture(const Sprite& s) {
         if (p.kind == FrameKind::label) fail("label and fill cannot both be set");
         p.kind = FrameKind::fill;
     }
+    if (!p.under_file.empty() && (p.kind != FrameKind::fill || p.file.empty()))
+        fail("under needs fill and file");
     if (!p.file.empty()) {
         p.columns = p.kind == FrameKind::strip ? s.frames : 1;
-        std::ifstream in(p.file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (!in || bytes.str().empty()) throw AssetError(p.file.string() + ": cannot read picture");
-        p.svg = bytes.str();
+        p.svg = read_file(p.file);
     }
+    if (!p.under_file.empty()) p.under_svg = read_file(p.under_file);
     return p;
 }
 
-SDL_Surface* rasterize(const Picture& p, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(p.svg.data(), static_cast<int>(p.svg.size()));
+SDL_Surface* rasterize(const std::string& svg, const std::filesystem::path& file, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     SDL_RWclose(rw);
-    if (!surface) throw AssetError(p.file.string() + ": not a readable SVG picture");
+    if (!surface) throw AssetError(file.string() + ": not a readable SVG picture");
     return surface;
+}
+
+// Whether every pixel of a 32-bit surface is fully opaque.
+bool opaque(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask) return false;
+    SDL_LockSurface(s);
+    bool all = true;
+    for (int y = 0; all && y < s->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                            y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) {
+                all = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return all;
+}
+
+SDL_Texture* make_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool is_opaque) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!t) return nullptr;
+    // Opaque pictures (the backdrops) are copied rather than blended: on a
+    // renderer without a GPU that is most of a frame's work.
+    SDL_SetTextureBlendMode(t, is_opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
 }
 
 // A faintly filled box outlined in the sprite's colour, with its name.
@@ -128,32 +169,84 @@ SpriteArt::SpriteArt(SDL_Renderer* renderer, TextCache& text, const SpriteBank& 
 }
 
 SpriteArt::~SpriteArt() {
-    for (auto& [sprite, p] : pictures_)
+    for (auto& [sprite, p] : pictures_) {
         if (p.texture) SDL_DestroyTexture(p.texture);
+        if (p.under) SDL_DestroyTexture(p.under);
+    }
 }
 
 void SpriteArt::build(double scale) {
     scale_ = scale;
+    struct Job {
+        const Sprite* sprite;
+        Picture* picture;
+        int w, h;
+        SDL_Surface* surface = nullptr;
+        SDL_Surface* track = nullptr;
+        std::exception_ptr error;
+        bool opaque = false;
+    };
+    std::vector<Job> jobs;
     for (auto& [sprite, p] : pictures_) {
         if (p.texture) SDL_DestroyTexture(p.texture);
-        p.texture = nullptr;
+        if (p.under) SDL_DestroyTexture(p.under);
+        p.texture = p.under = nullptr;
         int w = std::max(1, static_cast<int>(std::lround(sprite->width * scale)));
         int h = std::max(1, static_cast<int>(std::lround(sprite->height * scale)));
-        SDL_Surface* surface = p.placeholder() ? placeholder(*sprite, p, text_, w, h, scale)
-                                               : rasterize(p, w * p.columns, h);
-        if (!surface) continue;
-        p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        p.texture_w = surface->w;
-        p.texture_h = surface->h;
-        SDL_FreeSurface(surface);
-        if (!p.texture) {
-            // Too large for the renderer, most likely: a long strip of frames.
-            std::cerr << "sprites: cannot draw " << sprite->name << " (" << SDL_GetError() << ")\n";
-            continue;
-        }
-        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        jobs.push_back({sprite, &p, w, h, nullptr, nullptr, nullptr, false});
     }
+    // The costliest first, so that no large picture is left for the end.
+    auto cost = [](const Job& j) {
+        return double(j.picture->svg.size() + j.picture->under_svg.size()) * j.w * j.h *
+               j.picture->columns;
+    };
+    std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return cost(a) > cost(b); });
+    // Rasterizing is most of the start-up time, and each picture stands alone:
+    // spread it over the cores. Textures are made on this thread afterwards.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            Job& j = jobs[i];
+            if (j.picture->placeholder()) continue; // uses the text library: not here
+            try {
+                j.surface = rasterize(j.picture->svg, j.picture->file, j.w * j.picture->columns, j.h);
+                j.opaque = opaque(j.surface);
+                if (!j.picture->under_svg.empty())
+                    j.track = rasterize(j.picture->under_svg, j.picture->under_file, j.w, j.h);
+            } catch (...) {
+                j.error = std::current_exception();
+            }
+        }
+    };
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < n; ++t)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& t : workers)
+        t.join();
+
+    std::exception_ptr first_error;
+    for (Job& j : jobs) {
+        if (j.error && !first_error) first_error = j.error;
+        if (!j.surface && !j.error && j.picture->placeholder())
+            j.surface = placeholder(*j.sprite, *j.picture, text_, j.w, j.h, scale);
+        Picture& p = *j.picture;
+        if (j.surface && !first_error) {
+            p.texture = make_texture(renderer_, j.surface, j.opaque);
+            p.opaque = j.opaque;
+            p.texture_w = j.surface->w;
+            p.texture_h = j.surface->h;
+            // Too large for the renderer, most likely: a long strip of frames.
+            if (!p.texture)
+                std::cerr << "sprites: cannot draw " << j.sprite->name << " (" << SDL_GetError()
+                          << ")\n";
+            if (p.texture && j.track) p.under = make_texture(renderer_, j.track, false);
+        }
+        if (j.surface) SDL_FreeSurface(j.surface);
+        if (j.track) SDL_FreeSurface(j.track);
+    }
+    if (first_error) std::rethrow_exception(first_error);
 }
 
 const Picture* SpriteArt::find(const Sprite& sprite) const {

@@ -4,6 +4,7 @@
 //                         there is no label or fill
 //   label = Stage %d      every frame is the picture plus this text, %d its number
 //   fill  = horizontal    frame i shows the picture's left i/(frames-1)
+//   under = track.svg     with fill: drawn whole beneath it (the empty track)
 //   color = #d04040       the outlined box drawn while a sprite has no picture yet
 // Pictures are rasterized at the output's scale, so that one texture pixel
 // lands on one screen pixel whatever the window's size.
@@ -32,6 +33,10 @@ struct Picture {
     int columns = 1; // frames side by side in the texture (a placeholder has one box)
     SDL_Texture* texture = nullptr;
     int texture_w = 0, texture_h = 0;
+    bool opaque = false; // no transparent pixel: copied, not blended, when drawn whole
+    std::filesystem::path under_file; // a fill's track, drawn whole beneath it
+    std::string under_svg;
+    SDL_Texture* under = nullptr;
 
     bool placeholder() const { return file.empty(); }
     std::string label_for(int frame) const; // the label with %d as the frame number
