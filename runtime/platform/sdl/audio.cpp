@@ -54,7 +54,7 @@ bool open_device(int chunk_size) {
 
 } // namespace
 
-SdlAudio::SdlAudio(const std::vector<SoundSpec>& sounds, int chunk_size) {
+SdlAudio::SdlAudio(const std::vector<SoundRecipe>& sounds, int chunk_size) {
     if (!open_device(chunk_size)) {
         std::cerr << "audio: no sound device (" << SDL_GetError() << "); the game runs silent\n";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -62,15 +62,15 @@ SdlAudio::SdlAudio(const std::vector<SoundSpec>& sounds, int chunk_size) {
     }
     open_ = true;
     Mix_AllocateChannels(kChannels);
-    for (const SoundSpec& spec : sounds) {
+    for (const SoundRecipe& recipe : sounds) {
         // As a WAV image, so the mixer converts it to whatever the device took.
-        std::string wav = wav_image(synthesize(spec, kRate), kRate);
+        std::string wav = wav_image(synthesize(recipe, kRate), kRate);
         Mix_Chunk* chunk =
             Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         if (chunk)
-            chunks_[spec.name] = chunk;
+            chunks_[recipe.name] = chunk;
         else
-            std::cerr << "audio: cannot make " << spec.name << " (" << Mix_GetError() << ")\n";
+            std::cerr << "audio: cannot make " << recipe.name << " (" << Mix_GetError() << ")\n";
     }
 }
 

@@ -3,7 +3,7 @@
 // chunk at start-up. Without an audio device the game runs silent.
 
 #include "runtime/platform.hpp"
-#include "runtime/platform/sdl/synth.hpp"
+#include "runtime/synth.hpp"
 
 #include <string>
 #include <unordered_map>
@@ -17,7 +17,7 @@ class SdlAudio : public Audio {
   public:
     static constexpr int kRate = 44100;
 
-    SdlAudio(const std::vector<SoundSpec>& sounds, int chunk_size);
+    SdlAudio(const std::vector<SoundRecipe>& sounds, int chunk_size);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;

@@ -151,7 +151,7 @@ double seconds_now() {
 } // namespace
 
 struct Desktop::Impl {
-    std::vector<SoundSpec> sounds;
+    std::vector<SoundRecipe> sounds;
     Session session;
     WindowPtr window;
     RendererPtr sdl_renderer;

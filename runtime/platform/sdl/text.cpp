@@ -26,27 +26,27 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& manife
         auto fail = [&](const std::string& what) {
             throw AssetError(manifest.string() + ": font " + name + ": " + what);
         };
-        FontSpec spec;
+        FontEntry entry;
         for (const auto& [key, value] : ini.entries(name)) {
             if (key == "file") {
-                spec.file = manifest.parent_path() / value; // an absolute path stays as it is
+                entry.file = manifest.parent_path() / value; // an absolute path stays as it is
             } else if (key == "size") {
                 auto size = IniFile::parse_real(value);
                 if (!size || *size < 4 || *size > 200 || *size != std::floor(*size))
                     fail("size must be a whole number from 4 to 200");
-                spec.size = static_cast<int>(*size);
+                entry.size = static_cast<int>(*size);
             } else {
                 fail("unknown key '" + key + "'");
             }
         }
-        if (spec.file.empty()) fail("file is missing");
-        specs_[name] = spec;
+        if (entry.file.empty()) fail("file is missing");
+        fonts_[name] = entry;
     }
-    if (!specs_.count(default_font))
+    if (!fonts_.count(default_font))
         throw AssetError(manifest.string() + ": font " + default_font + " is missing");
-    for (const auto& [name, spec] : specs_)
-        if (!open(name, spec.size))
-            throw AssetError(spec.file.string() + ": cannot load font (" + TTF_GetError() + ")");
+    for (const auto& [name, entry] : fonts_)
+        if (!open(name, entry.size))
+            throw AssetError(entry.file.string() + ": cannot load font (" + TTF_GetError() + ")");
 }
 
 TextCache::~TextCache() {
@@ -63,7 +63,7 @@ void TextCache::drop_all() {
 }
 
 const std::string& TextCache::known(const std::string& font) {
-    if (specs_.count(font)) return font;
+    if (fonts_.count(font)) return font;
     if (std::find(warned_.begin(), warned_.end(), font) == warned_.end()) {
         warned_.push_back(font);
         std::cerr << "text: no font " << font << "; drawing with " << default_font_ << "\n";
@@ -75,7 +75,7 @@ TTF_Font* TextCache::open(const std::string& font, int room_px) {
     int px = std::max(1, static_cast<int>(std::lround(room_px * scale_)));
     auto key = std::make_pair(font, px);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(specs_.at(font).file.c_str(), px);
+    TTF_Font* f = TTF_OpenFont(fonts_.at(font).file.c_str(), px);
     if (f) open_[key] = f;
     return f;
 }
@@ -83,7 +83,7 @@ TTF_Font* TextCache::open(const std::string& font, int room_px) {
 SDL_Surface* TextCache::render(const std::string& font, const std::string& text, int room_px) {
     if (text.empty()) return nullptr;
     const std::string& name = known(font);
-    TTF_Font* f = open(name, room_px > 0 ? room_px : specs_.at(name).size);
+    TTF_Font* f = open(name, room_px > 0 ? room_px : fonts_.at(name).size);
     if (!f) return nullptr;
     // Wrapping width 0: lines break only at the text's own line ends.
     return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);

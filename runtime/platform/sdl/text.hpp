@@ -17,7 +17,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace rt::sdl {
 
-struct FontSpec {
+struct FontEntry {
     std::filesystem::path file;
     int size = 20; // pixel height in the room
 };
@@ -55,7 +55,7 @@ class TextCache {
     void drop_all();
 
     SDL_Renderer* renderer_;
-    std::map<std::string, FontSpec> specs_;
+    std::map<std::string, FontEntry> fonts_;
     std::string default_font_;
     double scale_ = 1;
     std::map<std::pair<std::string, int>, TTF_Font*> open_; // font, output pixels

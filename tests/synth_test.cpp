@@ -1,8 +1,8 @@
 // Sounds made from the sound manifests: lengths, envelopes, pitch, tunes,
 // and manifests that stop the game.
 #include "platform_test_files.hpp"
-#include "runtime/platform/sdl/synth.hpp"
 #include "runtime/sprite.hpp"
+#include "runtime/synth.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kRate = 44100;
 
-rt::sdl::SoundSpec one_sound(const std::string& body) {
+rt::SoundRecipe one_sound(const std::string& body) {
     test::ScratchDir dir("synth");
-    auto sounds = rt::sdl::read_sound_file(dir.write("s.ini", "[snd_x]\n" + body));
+    auto sounds = rt::read_sound_file(dir.write("s.ini", "[snd_x]\n" + body));
     EXPECT_EQ(sounds.size(), 1u);
     return sounds.at(0);
 }
@@ -38,7 +38,7 @@ float peak(const std::vector<float>& s, double from, double to) {
 TEST(PlatformSynth, SweepHasItsLengthEnvelopeAndPitch) {
     auto spec = one_sound("wave = sine\nfreq = 880\nfreq_end = 220\nduration = 1\n"
                           "attack = 0.05\nvolume = 0.6\n");
-    auto s = rt::sdl::synthesize(spec, kRate);
+    auto s = rt::synthesize(spec, kRate);
     ASSERT_EQ(s.size(), std::size_t(kRate));
     EXPECT_LT(peak(s, 0, 0.002), 0.05f);           // rises from silence
     EXPECT_NEAR(peak(s, 0.04, 0.07), 0.6f, 0.03f); // full volume after the attack
@@ -51,7 +51,7 @@ TEST(PlatformSynth, SweepHasItsLengthEnvelopeAndPitch) {
 
 TEST(PlatformSynth, EveryWaveSoundsAndStaysInRange) {
     for (const char* wave : {"square", "triangle", "sine", "saw", "noise"}) {
-        auto s = rt::sdl::synthesize(
+        auto s = rt::synthesize(
             one_sound(std::string("wave = ") + wave + "\nfreq = 300\nduration = 0.2\nvolume = 1\n"),
             kRate);
         EXPECT_GT(peak(s, 0, 0.2), 0.5f) << wave;
@@ -63,7 +63,7 @@ TEST(PlatformSynth, EveryWaveSoundsAndStaysInRange) {
 TEST(PlatformSynth, TunePlaysItsNotesAndRestsAtTheTempo) {
     // At 120 quarter notes a minute a whole note lasts 2 s.
     auto spec = one_sound("wave = triangle\nnotes = C5/8 R/8 A4/4\ntempo = 120\nvolume = 0.5\n");
-    auto s = rt::sdl::synthesize(spec, kRate);
+    auto s = rt::synthesize(spec, kRate);
     ASSERT_EQ(s.size(), std::size_t(kRate)); // 0.25 + 0.25 + 0.5 s
     EXPECT_NEAR(crossings(s, 0.02, 0.22), 2 * 523.25 * 0.2, 4);
     EXPECT_EQ(peak(s, 0.25, 0.5), 0.0f);
@@ -72,7 +72,7 @@ TEST(PlatformSynth, TunePlaysItsNotesAndRestsAtTheTempo) {
 }
 
 TEST(PlatformSynth, WavImageHoldsTheSamplesAs16BitPcm) {
-    std::string wav = rt::sdl::wav_image({0.0f, 1.0f, -1.0f}, kRate);
+    std::string wav = rt::wav_image({0.0f, 1.0f, -1.0f}, kRate);
     ASSERT_EQ(wav.size(), 44u + 6u);
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
@@ -91,7 +91,7 @@ TEST(PlatformSynth, MalformedSoundNamesFileSoundAndFault) {
         test::ScratchDir dir("synth-bad");
         auto file = dir.write("sfx.ini", std::string("[snd_bad]\n") + body);
         try {
-            rt::sdl::read_sound_file(file);
+            rt::read_sound_file(file);
             ADD_FAILURE() << "accepted: " << body;
         } catch (const rt::AssetError& e) {
             std::string m = e.what();

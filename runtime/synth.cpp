@@ -1,4 +1,4 @@
-#include "runtime/platform/sdl/synth.hpp"
+#include "runtime/synth.hpp"
 
 #include "runtime/ini.hpp"
 #include "runtime/sprite.hpp"
@@ -10,7 +10,7 @@
 #include <numbers>
 #include <sstream>
 
-namespace rt::sdl {
+namespace rt {
 
 namespace {
 
@@ -90,7 +90,7 @@ double wave_at(Wave wave, double phase, std::uint32_t& noise, double& held, doub
 
 // Appends `seconds` of one tone: the attack, then a fall over all the rest (a
 // sound effect) or a short release at its end (a note of a tune).
-void tone(std::vector<float>& out, const SoundSpec& s, double f0, double f1, double seconds,
+void tone(std::vector<float>& out, const SoundRecipe& s, double f0, double f1, double seconds,
           int rate, bool fade_whole) {
     auto n = static_cast<std::size_t>(std::llround(seconds * rate));
     double phase = 0, held = 0, last_phase = 0;
@@ -116,12 +116,12 @@ void tone(std::vector<float>& out, const SoundSpec& s, double f0, double f1, dou
 
 } // namespace
 
-std::vector<SoundSpec> read_sound_file(const std::filesystem::path& file) {
+std::vector<SoundRecipe> read_sound_file(const std::filesystem::path& file) {
     IniFile ini(file);
     if (!ini.loaded()) throw AssetError(file.string() + ": cannot read sound manifest");
-    std::vector<SoundSpec> out;
+    std::vector<SoundRecipe> out;
     for (const std::string& section : ini.sections()) {
-        SoundSpec s;
+        SoundRecipe s;
         s.name = section;
         auto fail = [&](const std::string& what) {
             throw AssetError(file.string() + ": sound " + section + ": " + what);
@@ -175,7 +175,7 @@ std::vector<SoundSpec> read_sound_file(const std::filesystem::path& file) {
     return out;
 }
 
-std::vector<SoundSpec> read_sounds(const std::filesystem::path& dir) {
+std::vector<SoundRecipe> read_sounds(const std::filesystem::path& dir) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec))
         throw AssetError(dir.string() + ": sound folder not found");
@@ -183,22 +183,22 @@ std::vector<SoundSpec> read_sounds(const std::filesystem::path& dir) {
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().extension() == ".ini") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    std::vector<SoundSpec> out;
+    std::vector<SoundRecipe> out;
     for (const auto& f : files)
-        for (SoundSpec& s : read_sound_file(f))
+        for (SoundRecipe& s : read_sound_file(f))
             out.push_back(std::move(s));
     return out;
 }
 
-std::vector<float> synthesize(const SoundSpec& spec, int rate) {
+std::vector<float> synthesize(const SoundRecipe& recipe, int rate) {
     std::vector<float> out;
-    if (spec.notes.empty()) {
-        tone(out, spec, spec.freq, spec.freq_end, spec.duration, rate, true);
+    if (recipe.notes.empty()) {
+        tone(out, recipe, recipe.freq, recipe.freq_end, recipe.duration, rate, true);
         return out;
     }
-    double whole = 4 * 60.0 / spec.tempo; // seconds per whole note
-    for (const Note& n : spec.notes)
-        tone(out, spec, n.freq, n.freq, n.length * whole, rate, false);
+    double whole = 4 * 60.0 / recipe.tempo; // seconds per whole note
+    for (const Note& n : recipe.notes)
+        tone(out, recipe, n.freq, n.freq, n.length * whole, rate, false);
     return out;
 }
 
@@ -228,4 +228,4 @@ std::string wav_image(const std::vector<float>& samples, int rate) {
     return out;
 }
 
-} // namespace rt::sdl
+} // namespace rt
