@@ -5,6 +5,7 @@
 #include "runtime/types.hpp"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -41,6 +42,19 @@ class UrlOpener {
     virtual ~UrlOpener() = default;
     // Only http and https addresses are opened; returns false for any other.
     virtual bool open_url(const std::string& url) = 0;
+};
+
+// The files the game keeps for the player (the save file), by name; where
+// they live is the platform's business (a folder, the browser's storage).
+class Storage {
+  public:
+    virtual ~Storage() = default;
+    // The file's whole contents, or nothing when it does not exist or cannot be read.
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    // Replaces the file so that a reader finds the old contents or the new
+    // ones, whole, never a part. Returns an empty text on success, otherwise
+    // what went wrong; on failure the old contents stay.
+    virtual std::string write_atomically(const std::string& name, const std::string& contents) = 0;
 };
 
 enum class OsType { linux, windows, macos, android, ios, other };
@@ -83,6 +97,7 @@ struct Platform {
     UrlOpener* urls = nullptr;
     AdsService* ads = nullptr;
     OsType os = OsType::other;
+    Storage* storage = nullptr;
 };
 
 // True for an http:// or https:// address with something after the scheme.
