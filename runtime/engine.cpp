@@ -78,14 +78,25 @@ void Engine::stop_sound(const std::string& name) {
     platform_.audio->stop(name);
 }
 
+// The generator's raw output is standard to the bit; the library's
+// distributions are not, so reals and dice are mapped here and one seed gives
+// one game on every platform.
 double Engine::random_real(double lo, double hi) {
     if (!(hi > lo)) return lo;
-    return std::uniform_real_distribution<double>(lo, hi)(rng_);
+    const double unit = double(rng_() >> 11) * 0x1p-53; // [0, 1) in steps of 2^-53
+    const double v = lo + unit * (hi - lo);
+    return v < hi ? v : lo; // rounding may reach hi
 }
 
 bool Engine::one_in(int n) {
     if (n <= 1) return true;
-    return std::uniform_int_distribution<int>(0, n - 1)(rng_) == 0;
+    // Rejecting the raw values above the last whole run of n keeps every face equally likely.
+    const auto faces = static_cast<std::uint64_t>(n);
+    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % faces;
+    std::uint64_t r = rng_();
+    while (r >= limit)
+        r = rng_();
+    return r % faces == 0;
 }
 
 // ---- instances -------------------------------------------------------------
@@ -470,7 +481,8 @@ void Engine::run_draw() {
             for (double tx = 0; tx < def.width; tx += bg.width)
                 r.draw_sprite(bg, 0, tx + bg.origin_x, ty + bg.origin_y);
     }
-    for (const RoomDef::Decal& d : def.decals) r.draw_sprite(sprites_.get(d.sprite), 0, d.x, d.y);
+    for (const RoomDef::Decal& d : def.decals)
+        r.draw_sprite(sprites_.get(d.sprite), 0, d.x, d.y);
     std::vector<Instance*> order;
     order.reserve(instances_.size());
     for (auto& inst : instances_)

@@ -110,7 +110,6 @@ class Engine {
     void seed(std::uint64_t s) { rng_.seed(s); }
     double random_real(double lo, double hi); // uniform in [lo, hi)
     bool one_in(int n);                       // true with probability 1/n
-    std::mt19937_64& rng() { return rng_; }
 
     double score = 0; // the one global score
 

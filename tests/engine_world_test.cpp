@@ -226,3 +226,23 @@ TEST(EngineInput, RoomChangeRemovesOnScreenKeys) {
 }
 
 } // namespace
+
+// The draws are our own mapping of the generator's raw output, which the
+// language fixes to the bit: a seed must give these numbers under any standard
+// library, or a seeded game would play differently on another platform.
+TEST(EngineRandom, ASeedGivesTheSameDrawsEverywhere) {
+    test::World w;
+    w.e.seed(2027);
+    std::vector<double> reals;
+    for (int i = 0; i < 4; ++i)
+        reals.push_back(w.e.random_real(32, 480));
+    std::string dice;
+    for (int i = 0; i < 24; ++i)
+        dice += w.e.one_in(3) ? '1' : '.';
+    const std::vector<double> pinned = {338.87696280514922, 172.88383261204291, 124.92842368642567,
+                                        326.27921531036134};
+    ASSERT_EQ(reals.size(), pinned.size());
+    for (std::size_t i = 0; i < pinned.size(); ++i)
+        EXPECT_EQ(reals[i], pinned[i]) << "draw " << i; // to the bit
+    EXPECT_EQ(dice, ".1.....1..11...1...11...");
+}
