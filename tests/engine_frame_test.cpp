@@ -149,6 +149,22 @@ TEST(EngineFrame, BothSidesHandleAContactAndDestroyedInstancesTakeNoMore) {
     (void)shot;
 }
 
+TEST(EngineFrame, AnInstanceChangedMidPassMeetsNoRuleOfItsOldType) {
+    test::World w;
+    w.e.add_room(room("r"));
+    w.e.start();
+    auto& t = w.e.create<obj_target>(100, 100);
+    w.e.create<obj_shot>(100, 100);
+    rt::Handle second = w.e.create<obj_shot>(100, 100).handle();
+    w.e.on_collision<obj_target, obj_shot>([&](obj_target& tt, obj_shot&) {
+        ++tt.hits;
+        if (rt::Instance* s = w.e.get(second); s && tt.hits == 1) w.e.change<obj_wall>(*s);
+    });
+    w.run(1);
+    EXPECT_EQ(t.hits, 1); // the second shot became a wall before its turn came
+    EXPECT_EQ(w.e.count<obj_wall>(), 1);
+}
+
 struct obj_kid_shot : rt::Instance {
     RT_OBJECT_AS(obj_kid_shot, "spr_box", obj_shot)
 };

@@ -167,6 +167,32 @@ TEST(EngineTimelines, RunEndsWithItsInstance) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST(EngineTimelines, AMomentThatStartsAnotherRunEndsTheOldOnesMoments) {
+    test::World w;
+    rt::RoomDef r;
+    r.name = "r";
+    w.e.add_room(r);
+    std::vector<std::string> log;
+    rt::Timeline first;
+    first.name = "first";
+    first.moments.push_back({1, [&](rt::Instance& i) {
+                                 log.push_back("first@1");
+                                 i.engine().start_timeline(i, 2, 5);
+                             }});
+    first.moments.push_back({2, [&](rt::Instance&) { log.push_back("first@2"); }});
+    rt::Timeline second;
+    second.name = "second";
+    second.moments.push_back({3, [&](rt::Instance&) { log.push_back("second@3"); }});
+    second.moments.push_back({7, [&](rt::Instance&) { log.push_back("second@7"); }});
+    w.e.add_timeline(1, first);
+    w.e.add_timeline(2, second);
+    w.e.start();
+    auto& d = w.e.create<obj_driver>(0, 0);
+    w.e.start_timeline(d, 1);
+    w.run(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"first@1", "second@7"}));
+}
+
 struct obj_listener : rt::Instance {
     RT_OBJECT(obj_listener, "spr_box")
     std::vector<std::string> log;
