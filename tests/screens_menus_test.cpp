@@ -46,6 +46,9 @@ TEST(Boot, SaveLoadedAtFrameTenMenuAtFrameNinety) {
     EXPECT_EQ(g.e.score, 900);
     g.run(79);
     EXPECT_EQ(g.e.room_name(), "rm_loading");
+    // The bar is drawn full in the loading room's last frame.
+    const obj_loading& bar = *g.e.first<obj_loading>();
+    EXPECT_EQ(bar.sprite->wrap_frame(bar.image_index), bar.sprite->frames - 1);
     g.run(1);
     EXPECT_EQ(g.e.room_name(), "rm_main");
     EXPECT_EQ(g.e.count<obj_control>(), 1);
