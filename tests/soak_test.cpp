@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -73,20 +74,27 @@ struct RestlessPlayer {
 
 TEST(Soak, ARestlessPlayerThroughEveryRoomBreaksNothing) {
     const long frames = frames_to_run();
-    test::Game g(7);
     RestlessPlayer player(11);
-    g.boot();
+    // The exit button ends a game; the player then starts another.
+    auto game = std::make_unique<test::Game>(7);
+    game->boot();
+    int games = 1;
     const long rss_start = resident_kib();
     int most_instances = 0;
     int in_menus = 0;
     std::map<std::string, long> rooms; // frames spent in each
     for (long f = 0; f < frames; ++f) {
+        if (!game->e.running()) {
+            game = std::make_unique<test::Game>(7 + games++);
+            game->boot();
+        }
+        test::Game& g = *game;
         // After a while in the menus, a jump to where play happens; the
         // stages and training run until they end by themselves.
         const std::string& now = g.e.room_name();
         if (now == "lv1" || now == "lv2")
             in_menus = 0;
-        else if (++in_menus == 600) {
+        else if (++in_menus >= 600) {
             in_menus = 0;
             game::obj_control& c = g.ctl();
             if (player.chance(0.3)) {
@@ -112,6 +120,7 @@ TEST(Soak, ARestlessPlayerThroughEveryRoomBreaksNothing) {
         ASSERT_TRUE(std::isfinite(g.e.score)) << "frame " << f;
         // The recording platform keeps every sound and ads call: forget them.
         g.platform.audio.calls.clear();
+        g.platform.scripted_ads.log.clear();
     }
     const long rss_end = resident_kib();
     for (const char* room : {"lv1", "lv2", "rm_main", "rm_buy", "rm_stage_end"})
@@ -119,9 +128,9 @@ TEST(Soak, ARestlessPlayerThroughEveryRoomBreaksNothing) {
     std::ostringstream rooms_seen;
     for (const auto& [room, n] : rooms)
         rooms_seen << ' ' << room << ' ' << n;
-    std::cout << "soak: " << frames << " frames, most instances " << most_instances
-              << ", resident memory " << rss_start << " KiB at the start and " << rss_end
-              << " KiB at the end; rooms" << rooms_seen.str() << "\n";
+    std::cout << "soak: " << frames << " frames in " << games << " games, most instances "
+              << most_instances << ", resident memory " << rss_start << " KiB at the start and "
+              << rss_end << " KiB at the end; rooms" << rooms_seen.str() << "\n";
 }
 
 } // namespace
