@@ -4,26 +4,6 @@
 
 namespace game {
 
-namespace {
-
-// Progress back to its starting values; the score is kept. Kills are cleared
-// too, so the count of an earlier stage never rates the new stage 1.
-void reset_progress(obj_control& c) {
-    c.misiuni = 0;
-    c.bullet = 0;
-    c.magie = 0;
-    c.hp = 4;
-    c.ship = 1;
-    c.level = 1;
-    c.expr = 0;
-    c.stage = 1;
-    for (int n = 1; n <= 12; ++n)
-        c.bulletN(n) = 0;
-    c.kils = 0;
-}
-
-} // namespace
-
 void obj_loading::on_create() {
     image_speed = 0.05;
     set_alarm(0, kShownFor);
@@ -55,7 +35,7 @@ void obj_yes::on_touch_release() {
     rt::Engine& e = engine();
     e.destroy_all<obj_are_you>();
     e.destroy_all<obj_no>();
-    reset_progress(control(e));
+    control(e).reset_progress();
     e.goto_room("lv1");
     destroy();
 }

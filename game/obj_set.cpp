@@ -7,6 +7,7 @@
 #include "game/save.hpp"
 #include "game/shop.hpp"
 #include "runtime/sprite.hpp"
+#include "runtime/whole_number.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -35,15 +36,8 @@ constexpr ShopKey kShopKeys[] = {
 // The order their pictures are drawn in: upgrade, next, back.
 constexpr int kShopKeyDrawOrder[] = {1, 0, 2};
 
-// Experience shown on the bar: each level band's need maps to 100.
-struct ExprBand {
-    double above, below, divisor;
-};
-constexpr ExprBand kExprBands[] = {{-INFINITY, 5, 1}, {4, 9, 2}, {8, 13, 4}, {12, INFINITY, 6}};
-
-bool is_whole_in(double v, double lo, double hi) {
-    return v == std::floor(v) && v >= lo && v <= hi;
-}
+// The experience bar is full at this value, which stands for a level band's need.
+constexpr double kExprBarFull = 100;
 
 void draw(rt::Engine& e, rt::Renderer& r, const char* name, double frame, double px, double py) {
     const rt::Sprite& s = e.sprite(name);
@@ -63,7 +57,7 @@ bool obj_set::in_shop() const {
 
 void obj_set::on_create() {
     if (in_shop()) add_shop_keys();
-    hp = 4;
+    hp = kStartingHp;
     expr = 0;
     set_alarm(0, kFirstBanner);
 }
@@ -90,8 +84,8 @@ void obj_set::on_room_end() {
 void obj_set::on_step() {
     const obj_control& c = control(engine());
     hp = c.hp;
-    for (const ExprBand& b : kExprBands)
-        if (c.level > b.above && c.level < b.below) expr = c.expr / b.divisor;
+    for (const LevelBand& b : kLevelBands)
+        if (c.level > b.above && c.level < b.below) expr = c.expr / (b.need / kExprBarFull);
 }
 
 void obj_set::on_alarm(int index) {
@@ -135,8 +129,9 @@ void obj_set::on_draw_gui(rt::Renderer& r) {
     if (in_shop())
         for (int i : kShopKeyDrawOrder)
             draw(e, r, kShopKeys[i].picture, 0, kShopKeys[i].rect.x, kShopKeys[i].rect.y);
-    if (is_whole_in(c.bullet, 0, 12)) draw(e, r, "spr_wepons_dr", c.bullet, 306, 640);
-    if (is_whole_in(c.magie, 1, 3)) draw(e, r, "spr_bonus_dr", c.magie, 362, 640);
+    if (rt::is_whole_in(c.bullet, 0, kWeaponLevels))
+        draw(e, r, "spr_wepons_dr", c.bullet, 306, 640);
+    if (rt::is_whole_in(c.magie, 1, kMostBombs)) draw(e, r, "spr_bonus_dr", c.magie, 362, 640);
 }
 
 } // namespace game

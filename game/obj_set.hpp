@@ -3,6 +3,7 @@
 // owns the shop's three on-screen keys and the purchase; everywhere it runs
 // the banner advertisement's cycle.
 
+#include "game/progress.hpp"
 #include "runtime/engine.hpp"
 
 namespace game {
@@ -12,7 +13,7 @@ class obj_set : public rt::Instance {
   public:
     static constexpr int kFirstBanner = 1; // frames after creation
     static constexpr int kBannerEvery = 450;
-    double hp = 4;
+    double hp = kStartingHp;
     double expr = 0; // experience scaled to 0-100 over the current level band
 
     void on_create() override;

@@ -39,7 +39,7 @@ void fill_shop(rt::RoomDef& room) {
     for (int frame = 1; frame <= 2; ++frame)
         room.place<obj_ships>(kShopColumn[1 + frame], kShopRow[0],
                               [frame](obj_ships& s) { s.image_index = frame; });
-    for (int k = 1; k <= 12; ++k)
+    for (int k = 1; k <= kWeaponLevels; ++k)
         room.place<obj_weapon>(kShopColumn[(k - 1) % 4], kShopRow[1 + (k - 1) / 4],
                                [k](obj_weapon& w) { w.image_index = k; });
     room.place<obj_ins>(0, 0);

@@ -3,6 +3,9 @@
 #include "game/button.hpp"
 #include "game/game.hpp"
 #include "game/obj_control.hpp"
+#include "runtime/engine.hpp"
+
+#include <iterator>
 
 namespace game {
 
@@ -24,7 +27,7 @@ constexpr SkilsOffer kSkilsOffers[] = {
 // Price of weapon level k (index k); level k also needs pilot level k.
 constexpr double kWeaponPrices[] = {0,     1000,  2000,  4000,  7000,  10000, 20000,
                                     40000, 50000, 60000, 70000, 80000, 99000};
-constexpr int kWeaponLevels = 12;
+static_assert(std::size(kWeaponPrices) == kWeaponLevels + 1);
 
 struct ShipOffer {
     int frame;
@@ -36,15 +39,15 @@ constexpr ShipOffer kShipOffers[] = {{1, 2, 25000, 4}, {2, 3, 50000, 9}};
 
 // The hit-point item's frame for hp, or -1 where no row holds it.
 int hp_frame(double hp) {
-    if (hp == 4) return 1;
-    if (hp > 4 && hp <= 8) return 2;
+    if (hp == kStartingHp) return 1;
+    if (hp > kStartingHp && hp <= 8) return 2;
     if (hp > 8 && hp <= 12) return 3;
     if (hp > 12 && hp <= 16) return obj_skils::kFullHp;
     return -1;
 }
 
 int bomb_frame(double magie) {
-    for (int m = 0; m <= 3; ++m)
+    for (int m = 0; m <= kMostBombs; ++m)
         if (magie == m) return 4 + m;
     return -1;
 }
