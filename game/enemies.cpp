@@ -75,7 +75,7 @@ rt::Instance& create_enemy(rt::Engine& e, stages::Kind kind, double x, double y)
 }
 
 bool is_enemy(const rt::Instance& inst) {
-    return dynamic_cast<const Enemy*>(&inst) != nullptr;
+    return rt::Engine::counts_as<Enemy>(inst);
 }
 
 // ---- every kind -------------------------------------------------------------
