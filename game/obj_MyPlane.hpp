@@ -5,6 +5,7 @@
 // contact with an enemy or an enemy shot outside its 30 invulnerable frames.
 // With no hit points left it turns into obj_Explosion2.
 
+#include "game/hud_layout.hpp"
 #include "game/progress.hpp"
 #include "runtime/instance.hpp"
 #include "runtime/types.hpp"
@@ -31,7 +32,7 @@ class obj_MyPlane : public rt::Instance {
     double hp = kStartingHp; // copy of obj_control's hp, refreshed in every step
     double hurt = 0;         // 1 while invulnerable after a hit
 
-    static constexpr rt::Rect kBombKey{362, 640, 48, 48};
+    static constexpr rt::Rect kBombKey = hud::kBombKey;
 
     void on_create() override;
     void on_alarm(int index) override;

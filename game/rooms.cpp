@@ -5,6 +5,7 @@
 #include "game/menus.hpp"
 #include "game/obj_MyPlane.hpp"
 #include "game/obj_control.hpp"
+#include "game/obj_muzic.hpp"
 #include "game/obj_set.hpp"
 #include "game/result_screen.hpp"
 #include "game/scenery.hpp"

@@ -2,7 +2,9 @@
 
 #include "game/button.hpp"
 #include "game/game.hpp"
+#include "game/globals.hpp"
 #include "game/obj_control.hpp"
+#include "game/save.hpp"
 #include "runtime/engine.hpp"
 
 #include <iterator>
@@ -12,6 +14,21 @@ namespace game {
 namespace {
 
 constexpr const char* kUpgradeSound = "snd_upgrade";
+
+struct ShopKey {
+    rt::Rect rect;
+    rt::Key key;
+    rt::VirtualKeyHandle Globals::*handle;
+    const char* picture; // drawn at the rectangle's corner
+};
+// In the order they are added.
+constexpr ShopKey kShopKeys[] = {
+    {{192, 560, 96, 48}, rt::Key::space, &Globals::Next, "spr_next"},
+    {{24, 560, 144, 48}, rt::Key::shift, &Globals::Upgrade, "spr_upgrade"},
+    {{416, 640, 96, 48}, rt::Key::alt, &Globals::Back, "spr_back"},
+};
+// The order their pictures are drawn in: upgrade, next, back.
+constexpr int kShopKeyDrawOrder[] = {1, 0, 2};
 
 struct SkilsOffer {
     int frame;
@@ -94,6 +111,9 @@ void obj_ships::on_step() {
         if (image_index == o.frame && control(engine()).ship > o.frame) destroy();
 }
 
+namespace {
+
+// Buys or takes up whatever the light is on, then puts the light out.
 void purchase_pass(rt::Engine& e) {
     obj_control& c = control(e);
     auto sell_if = [&e](bool allowed, double price) {
@@ -138,6 +158,47 @@ void purchase_pass(rt::Engine& e) {
     });
     e.destroy_all<obj_lumina>();
 }
+
+} // namespace
+
+namespace shop_keys {
+
+void add(rt::Engine& e) {
+    remove(e);
+    Globals& g = globals(e);
+    for (const ShopKey& k : kShopKeys)
+        g.*k.handle = e.input().add_virtual_key(k.rect, k.key);
+}
+
+void remove(rt::Engine& e) {
+    Globals& g = globals(e);
+    for (const ShopKey& k : kShopKeys) {
+        if (g.*k.handle) e.input().remove_virtual_key(g.*k.handle);
+        g.*k.handle = {};
+    }
+}
+
+void press(rt::Engine& e, rt::Key key) {
+    if (key == rt::Key::space || key == rt::Key::alt || key == rt::Key::shift)
+        e.play_sound(kClickSound);
+}
+
+void release(rt::Engine& e, rt::Key key) {
+    if (key == rt::Key::space || key == rt::Key::alt) {
+        control(e).kils = 0;
+        save_game(e);
+        e.goto_room(key == rt::Key::space ? "lv1" : "rm_main");
+    } else if (key == rt::Key::shift) {
+        purchase_pass(e);
+    }
+}
+
+void draw(rt::Engine& e, rt::Renderer& r) {
+    for (int i : kShopKeyDrawOrder)
+        r.draw_sprite(e.sprite(kShopKeys[i].picture), 0, kShopKeys[i].rect.x, kShopKeys[i].rect.y);
+}
+
+} // namespace shop_keys
 
 void add_shop_collisions(rt::Engine& e) {
     // A light on a full item goes out at once: nothing is left to buy there.
