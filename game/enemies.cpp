@@ -6,6 +6,7 @@
 #include "game/obj_control.hpp"
 #include "game/player_shots.hpp"
 #include "game/spawn.hpp"
+#include "runtime/engine.hpp"
 
 namespace game {
 

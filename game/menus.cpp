@@ -1,6 +1,11 @@
 #include "game/menus.hpp"
 
 #include "game/obj_control.hpp"
+#include "runtime/engine.hpp"
+#include "runtime/whole_number.hpp"
+
+#include <optional>
+#include <string>
 
 namespace game {
 
@@ -59,10 +64,17 @@ void obj_continue::on_touch_release() {
     engine().goto_room("rm_buy");
 }
 
+void obj_training::on_touch_release() {
+    engine().goto_room("lv2");
+}
+
+void obj_exit::on_touch_release() {
+    engine().end_game();
+}
+
 void obj_misiuniA::on_touch_release() {
-    int frame = static_cast<int>(image_index);
-    if (frame >= 1 && frame <= kMissions && frame == image_index)
-        engine().goto_room("lv" + std::to_string(frame));
+    if (std::optional<int> frame = rt::whole_in(image_index, 1, kMissions))
+        engine().goto_room("lv" + std::to_string(*frame));
 }
 
 } // namespace game

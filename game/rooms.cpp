@@ -11,6 +11,7 @@
 #include "game/scenery.hpp"
 #include "game/shop.hpp"
 #include "game/stage_driver.hpp"
+#include "runtime/engine.hpp"
 
 namespace game {
 
