@@ -25,8 +25,7 @@ struct Arena : Game {
         room.height = game::kRoomHeight;
         room.speed = game::kRoomSpeed;
         e.add_room(room);
-        boot();
-        run(11); // past the save-file load, which would reset what a test sets
+        boot_past_load();
         enter("arena");
     }
 
