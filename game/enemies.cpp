@@ -5,6 +5,7 @@
 #include "game/hurt_blink.hpp"
 #include "game/obj_control.hpp"
 #include "game/player_shots.hpp"
+#include "game/progress.hpp"
 #include "game/spawn.hpp"
 #include "runtime/engine.hpp"
 
@@ -54,7 +55,7 @@ double shot_damage(double level) {
     if (level < 5) return 1;
     if (level < 9) return 2;
     if (level < 11) return 3;
-    if (level <= 12) return 4;
+    if (level <= kWeaponLevels) return 4;
     return 0;
 }
 
