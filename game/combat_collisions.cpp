@@ -9,6 +9,7 @@
 #include "game/game.hpp"
 #include "game/obj_MyPlane.hpp"
 #include "game/player_shots.hpp"
+#include "runtime/engine.hpp"
 
 namespace game {
 

@@ -2,10 +2,14 @@
 
 #include "game/game.hpp"
 #include "game/obj_control.hpp"
+#include "runtime/engine.hpp"
 #include "runtime/ini.hpp"
+#include "runtime/whole_number.hpp"
+#include "stages/stages.hpp"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -13,7 +17,27 @@ namespace {
 
 constexpr const char* kSection = "save";
 
-enum class Range { any, whole_1_30, whole_0_12, ship, whole_from_1, from_0, flag };
+enum class Range { any, stage, weapon, ship, whole_from_1, from_0, flag };
+
+bool in_range(double v, Range r) {
+    switch (r) {
+    case Range::any:
+        return std::isfinite(v);
+    case Range::stage:
+        return stages::is_stage(v);
+    case Range::weapon:
+        return rt::is_whole_in(v, 0, kWeaponLevels);
+    case Range::ship:
+        return rt::is_whole_in(v, 1, kPlaneTypes);
+    case Range::whole_from_1:
+        return rt::is_whole_in(v, 1, INFINITY);
+    case Range::from_0:
+        return std::isfinite(v) && v >= 0;
+    case Range::flag:
+        return rt::is_whole_in(v, 0, 1);
+    }
+    return false;
+}
 
 struct Key {
     std::string name;
@@ -21,39 +45,26 @@ struct Key {
     Range range;
 };
 
-bool in_range(double v, Range r) {
-    if (!std::isfinite(v)) return false;
-    bool whole = v == std::floor(v);
-    switch (r) {
-    case Range::any:
-        return true;
-    case Range::whole_1_30:
-        return whole && v >= 1 && v <= 30;
-    case Range::whole_0_12:
-        return whole && v >= 0 && v <= 12;
-    case Range::ship:
-        return v == 1 || v == 2 || v == 3;
-    case Range::whole_from_1:
-        return whole && v >= 1;
-    case Range::from_0:
-        return v >= 0;
-    case Range::flag:
-        return v == 0 || v == 1;
-    }
-    return false;
-}
-
 // The keys in the order they are written and read, with the field each holds.
+// A new game's progress gives the fallbacks.
 std::vector<std::pair<Key, double*>> keys(rt::Engine& e) {
     obj_control& c = control(e);
-    std::vector<std::pair<Key, double*>> out = {
-        {{"misiuni", 0, Range::any}, &c.misiuni}, {{"bullet", 0, Range::whole_0_12}, &c.bullet},
-        {{"ship", 1, Range::ship}, &c.ship},      {{"level", 1, Range::whole_from_1}, &c.level},
-        {{"expr", 0, Range::from_0}, &c.expr},    {{"stage", 1, Range::whole_1_30}, &c.stage},
-        {{"score", 0, Range::from_0}, &e.score},
+    static const Progress fresh;
+    auto of = [&](const char* name, double Progress::*field, Range range) {
+        return std::pair<Key, double*>{{name, fresh.*field, range}, &(c.*field)};
     };
-    for (int n = 1; n <= 12; ++n)
-        out.push_back({{"bullet" + std::to_string(n), 0, Range::flag}, &c.bulletN(n)});
+    std::vector<std::pair<Key, double*>> out = {
+        of("misiuni", &Progress::misiuni, Range::any),
+        of("bullet", &Progress::bullet, Range::weapon),
+        of("ship", &Progress::ship, Range::ship),
+        of("level", &Progress::level, Range::whole_from_1),
+        of("expr", &Progress::expr, Range::from_0),
+        of("stage", &Progress::stage, Range::stage),
+        {{"score", kStartingScore, Range::from_0}, &e.score},
+    };
+    for (std::size_t n = 1; n < fresh.bullets.size(); ++n)
+        out.push_back(
+            {{"bullet" + std::to_string(n), fresh.bullets[n], Range::flag}, &c.bullets[n]});
     return out;
 }
 

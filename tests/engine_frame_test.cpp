@@ -9,6 +9,8 @@
 
 namespace {
 
+using test::room;
+
 std::vector<std::string>* g_log = nullptr;
 void note(const std::string& s) {
     if (g_log) g_log->push_back(s);
@@ -34,12 +36,6 @@ struct LogGuard {
     LogGuard() { g_log = &log; }
     ~LogGuard() { g_log = nullptr; }
 };
-
-rt::RoomDef room(const char* name) {
-    rt::RoomDef r;
-    r.name = name;
-    return r;
-}
 
 TEST(EngineFrame, PhasesRunInOrder) {
     LogGuard guard;

@@ -31,8 +31,7 @@ Progress progress(test::Game& g) {
 
 TEST(SaveFile, FirstStartWithoutAFileKeepsTheStartingValues) {
     test::Game g;
-    g.boot();
-    g.run(10);
+    g.boot_past_load();
     Progress p = progress(g);
     EXPECT_EQ(p.stage, 1);
     EXPECT_EQ(p.level, 1);
@@ -47,7 +46,7 @@ TEST(SaveFile, LoadedTenFramesAfterTheGameStarts) {
     test::Game g;
     write(game::save_path(g.e), "[save]\nstage=7\nscore=900\n");
     g.boot();
-    g.run(9);
+    g.run(game::obj_control::kSaveLoadDelay - 1);
     EXPECT_EQ(g.ctl().stage, 1);
     g.run(1);
     EXPECT_EQ(g.ctl().stage, 7);
@@ -89,8 +88,7 @@ TEST(SaveFile, RoundTripInKeyOrderWithExactValues) {
 
     test::Game fresh;
     std::filesystem::copy_file(game::save_path(g.e), game::save_path(fresh.e));
-    fresh.boot();
-    fresh.run(10);
+    fresh.boot_past_load();
     Progress p = progress(fresh);
     EXPECT_EQ(p.misiuni, 0.1);
     EXPECT_EQ(p.bullet, 9);
@@ -129,8 +127,7 @@ TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
         test::Game g;
         write(game::save_path(g.e),
               std::string("garbage line\n[save]\nship=2\nbullet4=1\nexpr=50\n") + c.line + "\n");
-        g.boot();
-        g.run(10);
+        g.boot_past_load();
         auto& ctl = g.ctl();
         std::map<std::string, double> got = {{"stage", ctl.stage},        {"bullet", ctl.bullet},
                                              {"ship", ctl.ship},          {"level", ctl.level},

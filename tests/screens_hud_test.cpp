@@ -14,7 +14,7 @@ using rt::headless::DrawCall;
 struct Hud {
     test::Game g;
     explicit Hud(const char* room = "rm_buy") {
-        test::ready(g);
+        g.boot_past_load();
         test::quiet_schedules(g);
         g.enter(room);
     }
