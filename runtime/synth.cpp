@@ -172,7 +172,8 @@ std::vector<SoundRecipe> read_sound_file(const std::filesystem::path& file) {
         }
         if (!has_end) s.freq_end = s.freq;
         if (s.body_freq_end == 0) s.body_freq_end = s.body_freq;
-        if ((s.body_volume > 0) != (s.body_freq > 0 && s.body_duration > 0))
+        bool any_body = s.body_volume > 0 || s.body_freq > 0 || s.body_duration > 0;
+        if (any_body && !(s.body_volume > 0 && s.body_freq > 0 && s.body_duration > 0))
             fail("a body needs body_freq, body_duration and body_volume");
         double length = 0;
         for (const Note& n : s.notes)
