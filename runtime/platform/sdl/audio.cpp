@@ -141,6 +141,20 @@ void SdlAudio::loop(const std::string& sound) {
     start(sound, -1);
 }
 
+bool SdlAudio::made(const std::string& sound) {
+    std::lock_guard lock(mutex_);
+    return chunks_.count(sound) > 0;
+}
+
+bool SdlAudio::playing(const std::string& sound) {
+    std::lock_guard lock(mutex_);
+    auto it = chunks_.find(sound);
+    if (it == chunks_.end()) return false;
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second) return true;
+    return false;
+}
+
 void SdlAudio::stop(const std::string& sound) {
     std::lock_guard lock(mutex_);
     waiting_loops_.erase(sound);

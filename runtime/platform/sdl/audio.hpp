@@ -33,6 +33,8 @@ class SdlAudio : public Audio {
     void loop(const std::string& sound) override;
     void stop(const std::string& sound) override;
     bool silent() const { return !open_; }
+    bool made(const std::string& sound);    // its chunk exists (a piece's, once rendered)
+    bool playing(const std::string& sound); // on some channel now
 
   private:
     void start(const std::string& sound, int loops);
