@@ -25,7 +25,9 @@ constexpr double kExprBarFull = 100;
 
 void draw(rt::Engine& e, rt::Renderer& r, const char* name, double frame, hud::At at) {
     const rt::Sprite& s = e.sprite(name);
-    int f = std::clamp(static_cast<int>(std::floor(frame)), 0, s.frames - 1);
+    // Clamped as a real first: a field far out of range is no integer overflow.
+    double whole = std::isfinite(frame) ? std::floor(frame) : 0;
+    int f = static_cast<int>(std::clamp(whole, 0.0, double(s.frames - 1)));
     r.draw_sprite(s, f, at.x, at.y);
 }
 
@@ -33,8 +35,12 @@ void text(rt::Renderer& r, hud::At at, const std::string& s) {
     r.draw_text(kFont, at.x, at.y, s, kWhite);
 }
 
+// The whole part of v as digits. The save file's bounds keep the score and
+// level far inside a long long; whatever else comes is clamped, not wrapped.
 std::string whole(double v) {
-    return std::to_string(static_cast<long long>(std::floor(v)));
+    if (!std::isfinite(v)) return "0";
+    constexpr double kLimit = 9e18;
+    return std::to_string(static_cast<long long>(std::clamp(std::floor(v), -kLimit, kLimit)));
 }
 
 } // namespace

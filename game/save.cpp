@@ -17,27 +17,25 @@ namespace {
 
 constexpr const char* kSection = "save";
 
-enum class Range { any, stage, weapon, ship, whole_from_1, from_0, flag };
-
-bool in_range(double v, Range r) {
-    switch (r) {
-    case Range::any:
-        return std::isfinite(v);
-    case Range::stage:
-        return stages::is_stage(v);
-    case Range::weapon:
-        return rt::is_whole_in(v, 0, kWeaponLevels);
-    case Range::ship:
-        return rt::is_whole_in(v, 1, kPlaneTypes);
-    case Range::whole_from_1:
-        return rt::is_whole_in(v, 1, INFINITY);
-    case Range::from_0:
-        return std::isfinite(v) && v >= 0;
-    case Range::flag:
-        return rt::is_whole_in(v, 0, 1);
-    }
-    return false;
-}
+// What a key may hold. The upper bounds lie far beyond anything play can
+// reach and keep every value one the HUD can print and the game can count on.
+struct Range {
+    double lo, hi;
+    bool whole;
+    bool holds(double v) const { return whole ? rt::is_whole_in(v, lo, hi) : v >= lo && v <= hi; }
+};
+constexpr double kMostScore = 1e15;   // whole numbers stay exact in a double below 2^53
+constexpr double kMostLevel = 1e6;    // some 600 experience a level
+constexpr double kMostExpr = 1e9;
+constexpr double kMostMissions = 1e9; // in size, either sign
+constexpr Range kStage{1, stages::kStageCount, true};
+constexpr Range kWeapon{0, kWeaponLevels, true};
+constexpr Range kShip{1, kPlaneTypes, true};
+constexpr Range kLevel{1, kMostLevel, true};
+constexpr Range kExpr{0, kMostExpr, false};
+constexpr Range kScore{0, kMostScore, false};
+constexpr Range kMissions{-kMostMissions, kMostMissions, false};
+constexpr Range kFlag{0, 1, true};
 
 struct Key {
     std::string name;
@@ -54,17 +52,17 @@ std::vector<std::pair<Key, double*>> keys(rt::Engine& e) {
         return std::pair<Key, double*>{{name, fresh.*field, range}, &(c.*field)};
     };
     std::vector<std::pair<Key, double*>> out = {
-        of("misiuni", &Progress::misiuni, Range::any),
-        of("bullet", &Progress::bullet, Range::weapon),
-        of("ship", &Progress::ship, Range::ship),
-        of("level", &Progress::level, Range::whole_from_1),
-        of("expr", &Progress::expr, Range::from_0),
-        of("stage", &Progress::stage, Range::stage),
-        {{"score", kStartingScore, Range::from_0}, &e.score},
+        of("misiuni", &Progress::misiuni, kMissions),
+        of("bullet", &Progress::bullet, kWeapon),
+        of("ship", &Progress::ship, kShip),
+        of("level", &Progress::level, kLevel),
+        of("expr", &Progress::expr, kExpr),
+        of("stage", &Progress::stage, kStage),
+        {{"score", kStartingScore, kScore}, &e.score},
     };
     for (std::size_t n = 1; n < fresh.bullets.size(); ++n)
         out.push_back(
-            {{"bullet" + std::to_string(n), fresh.bullets[n], Range::flag}, &c.bullets[n]});
+            {{"bullet" + std::to_string(n), fresh.bullets[n], kFlag}, &c.bullets[n]});
     return out;
 }
 
@@ -74,7 +72,8 @@ void load_game(rt::Engine& e) {
     rt::IniFile ini(save_path(e));
     for (auto& [key, field] : keys(e)) {
         double v = ini.read_real(kSection, key.name, key.fallback);
-        *field = in_range(v, key.range) ? v : key.fallback;
+        // NaN fails every bound; -0 is stored as 0.
+        *field = !key.range.holds(v) ? key.fallback : v == 0 ? 0.0 : v;
     }
     ini.close();
 }

@@ -11,7 +11,8 @@ namespace rt {
 
 int Sprite::wrap_frame(double index) const {
     if (frames <= 0 || !std::isfinite(index)) return 0;
-    long long i = static_cast<long long>(std::floor(index)) % frames;
+    // In reals: an index far past any integer still wraps.
+    double i = std::fmod(std::floor(index), double(frames));
     return static_cast<int>(i < 0 ? i + frames : i);
 }
 

@@ -278,6 +278,8 @@ TEST(EngineFrame, AnimationWrapsAndReportsItsEnd) {
     EXPECT_EQ(still.ends, 0);
     EXPECT_EQ(still.sprite->wrap_frame(still.image_index), 1);
     EXPECT_EQ(still.sprite->wrap_frame(-1), 3);
+    EXPECT_EQ(still.sprite->wrap_frame(1e300), 0); // past every integer: still wraps
+    EXPECT_EQ(still.sprite->wrap_frame(-1e300), 0);
 }
 
 TEST(EngineMotion, SpeedDirectionAndComponentsAreOneVelocity) {

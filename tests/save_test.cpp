@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -122,6 +123,10 @@ TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
         {"score=1e999", "score", 0},   {"bullet4=2", "bullet4", 0},
         {"misiuni=nan", "misiuni", 0}, {"misiuni=-3.5", "misiuni", -3.5},
         {"stage=12", "stage", 12},
+        // Bounds far past play, so the HUD can print what loads.
+        {"score=1e19", "score", 0},    {"score=1e15", "score", 1e15},
+        {"level=1e300", "level", 1},   {"level=1000000", "level", 1e6},
+        {"expr=1e10", "level", 1},     {"misiuni=-1e12", "misiuni", 0},
     };
     for (const Case& c : cases) {
         test::Game g;
@@ -134,13 +139,23 @@ TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
                                              {"expr", ctl.expr},          {"score", g.e.score},
                                              {"bullet4", ctl.bulletN(4)}, {"misiuni", ctl.misiuni}};
         EXPECT_EQ(got[c.key], c.expected) << c.line;
-        if (std::string(c.key) != "ship") {
+        const std::string spoiled = std::string(c.line).substr(0, std::string(c.line).find('='));
+        if (spoiled != "ship") {
             EXPECT_EQ(ctl.ship, 2) << c.line;
         }
-        if (std::string(c.key) != "expr") {
+        if (spoiled != "expr") {
             EXPECT_EQ(ctl.expr, 50) << c.line;
         }
     }
+}
+
+TEST(SaveFile, MinusZeroLoadsAsZero) {
+    test::Game g;
+    write(game::save_path(g.e), "[save]\nscore=-0\nexpr=-0\nmisiuni=-0\n");
+    g.boot_past_load();
+    EXPECT_FALSE(std::signbit(g.e.score));
+    EXPECT_FALSE(std::signbit(g.ctl().expr));
+    EXPECT_FALSE(std::signbit(g.ctl().misiuni));
 }
 
 TEST(SaveFile, FailedWriteKeepsTheOldFile) {
