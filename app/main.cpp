@@ -2,10 +2,12 @@
 // platform and runs the game on it.
 //   thirty_skies [--assets DIR] [--frames N] [--seed N]
 #include "game/game.hpp"
+#include "game/settings.hpp"
 #include "runtime/ads_local.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/platform/posix/folder_storage.hpp"
 #include "runtime/platform/sdl/desktop.hpp"
-#include "runtime/platform/sdl/settings.hpp"
+#include "runtime/settings.hpp"
 #include "runtime/sound_names.hpp"
 
 #include <charconv>
@@ -62,15 +64,22 @@ int main(int argc, char** argv) {
     try {
         rt::SpriteBank sprites;
         sprites.load_dir(options->assets / "sprites");
-        rt::sdl::Settings settings =
-            rt::sdl::load_settings(options->assets / "settings.ini", std::cerr);
-        rt::sdl::Desktop desktop(options->assets, sprites, settings);
-        auto mode = settings.values.find("ads.mode");
+        namespace settings = game::settings;
+        const std::string settings_file = "settings.ini";
+        std::map<std::string, std::string> values = rt::read_settings(
+            rt::FolderStorage(options->assets).read(settings_file), settings::kRules,
+            (options->assets / settings_file).string(), std::cerr);
+        auto value = [&](const char* key, const std::string& fallback) {
+            auto it = values.find(key);
+            return it == values.end() ? fallback : it->second;
+        };
+        rt::sdl::Desktop desktop(
+            options->assets, sprites, {game::kRoomWidth, game::kRoomHeight},
+            std::stoi(value(settings::kAudioChunk, std::to_string(settings::kDefaultAudioChunk))));
         rt::LocalAds ads(
-            rt::LocalAds::mode_named(mode == settings.values.end() ? "" : mode->second));
+            rt::LocalAds::mode_named(value(settings::kAdsMode, settings::kDefaultAdsMode)));
         rt::Engine engine(desktop.platform(ads), sprites);
-        engine.set_settings(settings.values);
-        engine.data_dir = desktop.data_dir();
+        engine.set_settings(values);
         engine.seed(options->seed ? *options->seed : std::random_device{}());
         std::set<std::string> sounds = rt::sound_names(options->assets / "sounds");
         engine.set_known_sounds(sounds);

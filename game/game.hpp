@@ -4,8 +4,6 @@
 
 #include "runtime/engine.hpp"
 
-#include <filesystem>
-
 namespace game {
 
 // Room order; room 3 is the training room.
@@ -19,8 +17,8 @@ inline constexpr int kRoomSpeed = 30;
 
 void install(rt::Engine& e);
 
-// Where the save file lives.
-std::filesystem::path save_path(const rt::Engine& e);
+// The save file's name in the platform's storage.
+inline constexpr const char* kSaveFile = "save.ini";
 
 // Pieces of install(), one per family of object types.
 void add_rooms(rt::Engine& e);

@@ -60,19 +60,18 @@ std::vector<std::pair<Key, double*>> keys(rt::Engine& e) {
 } // namespace
 
 void load_game(rt::Engine& e) {
-    rt::IniFile ini(save_path(e));
+    rt::IniFile ini = rt::IniFile::read_from(e.storage(), kSaveFile);
     for (auto& [key, field] : keys(e)) {
         double v = ini.read_real(kSection, key.name, key.fallback);
         *field = in_range(v, key.range) ? v : key.fallback;
     }
-    ini.close();
 }
 
 void save_game(rt::Engine& e) {
-    rt::IniFile ini(save_path(e), rt::IniFile::Mode::fresh);
+    rt::IniFile ini;
     for (auto& [key, field] : keys(e))
         ini.write_real(kSection, key.name, *field);
-    ini.close();
+    ini.write_to(e.storage(), kSaveFile);
 }
 
 } // namespace game

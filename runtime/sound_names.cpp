@@ -12,7 +12,7 @@ std::set<std::string> sound_names(const std::filesystem::path& dir) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".ini") continue;
-        IniFile ini(entry.path());
+        IniFile ini = IniFile::load(entry.path());
         if (!ini.loaded()) throw AssetError(entry.path().string() + ": cannot read sound manifest");
         for (const std::string& s : ini.sections())
             names.insert(s);

@@ -42,7 +42,7 @@ bool parse_numbers(const std::string& text, std::vector<double>& out) {
 } // namespace
 
 void SpriteBank::load_file(const std::filesystem::path& file) {
-    IniFile ini(file);
+    IniFile ini = IniFile::load(file);
     if (!ini.loaded()) throw AssetError(file.string() + ": cannot read sprite manifest");
     for (const std::string& section : ini.sections()) {
         Sprite s;

@@ -117,7 +117,7 @@ void tone(std::vector<float>& out, const SoundRecipe& s, double f0, double f1, d
 } // namespace
 
 std::vector<SoundRecipe> read_sound_file(const std::filesystem::path& file) {
-    IniFile ini(file);
+    IniFile ini = IniFile::load(file);
     if (!ini.loaded()) throw AssetError(file.string() + ": cannot read sound manifest");
     std::vector<SoundRecipe> out;
     for (const std::string& section : ini.sections()) {

@@ -35,8 +35,8 @@ void snap(SDL_FRect& dst, int texture_w, int texture_h) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteArt& art, TextCache& text)
-    : renderer_(renderer), art_(art), text_(text) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteArt& art, TextCache& text, Size room)
+    : renderer_(renderer), art_(art), text_(text), room_(room) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
 }
@@ -105,7 +105,8 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
         SDL_FPoint centre{float(sprite.origin_x * s), float(sprite.origin_y * s)};
         SDL_SetTextureAlphaMod(p->texture, alpha_byte(alpha));
         if (p->opaque)
-            SDL_SetTextureBlendMode(p->texture, alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetTextureBlendMode(p->texture,
+                                    alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         if (software_) // smooth turning would cost it several times as much
             SDL_SetTextureScaleMode(p->texture,
                                     angle == 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

@@ -18,7 +18,7 @@ class TextCache;
 
 class SdlRenderer : public Renderer {
   public:
-    SdlRenderer(SDL_Renderer* renderer, SpriteArt& art, TextCache& text);
+    SdlRenderer(SDL_Renderer* renderer, SpriteArt& art, TextCache& text, Size room);
 
     void begin_frame(int width, int height) override;
     void clear(Color c) override;
@@ -43,7 +43,7 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* renderer_;
     SpriteArt& art_;
     TextCache& text_;
-    Size room_{512, 704};
+    Size room_;
     Letterbox box_;
     bool shown_ = true;
     bool software_ = false; // SDL's own renderer, drawing with the CPU

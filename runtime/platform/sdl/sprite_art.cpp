@@ -8,14 +8,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <thread>
-#include <vector>
 #include <cctype>
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace rt::sdl {
 
@@ -29,7 +29,7 @@ std::filesystem::path manifest_of(const Sprite& sprite) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(sprite.base_dir, ec)) {
         if (entry.path().extension() != ".ini") continue;
-        IniFile ini(entry.path());
+        IniFile ini = IniFile::load(entry.path());
         auto sections = ini.sections();
         if (std::find(sections.begin(), sections.end(), sprite.name) != sections.end())
             return entry.path();
@@ -109,8 +109,8 @@ bool opaque(SDL_Surface* s) {
     SDL_LockSurface(s);
     bool all = true;
     for (int y = 0; all && y < s->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                            y * s->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & s->format->Amask) != s->format->Amask) {
                 all = false;
@@ -200,7 +200,8 @@ void SpriteArt::build(double scale) {
         return double(j.picture->svg.size() + j.picture->under_svg.size()) * j.w * j.h *
                j.picture->columns;
     };
-    std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return cost(a) > cost(b); });
+    std::sort(jobs.begin(), jobs.end(),
+              [&](const Job& a, const Job& b) { return cost(a) > cost(b); });
     // Rasterizing is most of the start-up time, and each picture stands alone:
     // spread it over the cores. Textures are made on this thread afterwards.
     std::atomic<std::size_t> next{0};
@@ -209,7 +210,8 @@ void SpriteArt::build(double scale) {
             Job& j = jobs[i];
             if (j.picture->placeholder()) continue; // uses the text library: not here
             try {
-                j.surface = rasterize(j.picture->svg, j.picture->file, j.w * j.picture->columns, j.h);
+                j.surface =
+                    rasterize(j.picture->svg, j.picture->file, j.w * j.picture->columns, j.h);
                 j.opaque = opaque(j.surface);
                 if (!j.picture->under_svg.empty())
                     j.track = rasterize(j.picture->under_svg, j.picture->under_file, j.w, j.h);
