@@ -51,7 +51,7 @@ void LocalAds::show_interstitial() {
 void LocalAds::add_banner(const std::string&, int) {
     if (mode_ == Mode::off) return;
     // The banner shown stays, at its place, until the new one has loaded.
-    if (!banner_) banner_.emplace();
+    if (!banner_) banner_ = Banner{};
     banner_->countdown = load_frames_;
 }
 
