@@ -121,8 +121,40 @@ bool opaque(SDL_Surface* s) {
     return all;
 }
 
+constexpr Uint32 kNoFormat = SDL_PIXELFORMAT_UNKNOWN;
+
+// The window's pixel format when the renderer keeps textures in it, so that
+// an opaque picture is copied to the window as it is, not converted pixel by
+// pixel at every draw; kNoFormat otherwise.
+Uint32 window_format(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : kNoFormat;
+    SDL_RendererInfo info;
+    if (format == kNoFormat || SDL_ISPIXELFORMAT_ALPHA(format) ||
+        SDL_GetRendererInfo(renderer, &info) != 0)
+        return kNoFormat;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == format) return format;
+    return kNoFormat;
+}
+
+SDL_Texture* texture_in(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+    if (!converted) return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+    if (t && SDL_UpdateTexture(t, nullptr, converted->pixels, converted->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    SDL_FreeSurface(converted);
+    return t;
+}
+
 SDL_Texture* make_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool is_opaque) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    const Uint32 format = is_opaque ? window_format(renderer) : kNoFormat;
+    SDL_Texture* t = format != kNoFormat ? texture_in(renderer, surface, format) : nullptr;
+    if (!t) t = SDL_CreateTextureFromSurface(renderer, surface);
     if (!t) return nullptr;
     // Opaque pictures (the backdrops) are copied rather than blended: on a
     // renderer without a GPU that is most of a frame's work.
