@@ -49,7 +49,7 @@ constexpr double kMaxPixels = 32.0 * 1024 * 1024; // width x height x frames
 } // namespace
 
 void SpriteBank::load_file(const std::filesystem::path& file) {
-    IniFile ini(file);
+    IniFile ini = IniFile::load(file);
     if (!ini.loaded()) throw AssetError(file.string() + ": cannot read sprite manifest");
     for (const std::string& section : ini.sections()) {
         Sprite s;

@@ -110,7 +110,7 @@ std::optional<Wave> wave_named(std::string_view name) {
 }
 
 std::vector<SoundRecipe> read_sound_file(const std::filesystem::path& file) {
-    IniFile ini(file);
+    IniFile ini = IniFile::load(file);
     if (!ini.loaded()) throw AssetError(file.string() + ": cannot read sound manifest");
     std::vector<SoundRecipe> out;
     for (const std::string& section : ini.sections()) {

@@ -278,7 +278,7 @@ std::string whole_notes(double v) {
 } // namespace
 
 Score read_score_file(const std::filesystem::path& file, double max_seconds) {
-    IniFile ini(file);
+    IniFile ini = IniFile::load(file);
     if (!ini.loaded()) throw AssetError(file.string() + ": cannot read score");
     std::string where = file.string() + ": sound " + file.stem().string();
     auto fail = [&](const std::string& section, const std::string& what) {

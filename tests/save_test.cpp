@@ -45,7 +45,7 @@ TEST(SaveFile, FirstStartWithoutAFileKeepsTheStartingValues) {
 
 TEST(SaveFile, LoadedTenFramesAfterTheGameStarts) {
     test::Game g;
-    write(game::save_path(g.e), "[save]\nstage=7\nscore=900\n");
+    write(g.save_file(), "[save]\nstage=7\nscore=900\n");
     g.boot();
     g.run(game::obj_control::kSaveLoadDelay - 1);
     EXPECT_EQ(g.ctl().stage, 1);
@@ -71,7 +71,7 @@ TEST(SaveFile, RoundTripInKeyOrderWithExactValues) {
     c.magie = 3;
     game::save_game(g.e);
 
-    const std::string text = slurp(game::save_path(g.e));
+    const std::string text = slurp(g.save_file());
     std::vector<std::string> order;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
@@ -88,7 +88,7 @@ TEST(SaveFile, RoundTripInKeyOrderWithExactValues) {
     EXPECT_EQ(text.find("[save]"), 0u);
 
     test::Game fresh;
-    std::filesystem::copy_file(game::save_path(g.e), game::save_path(fresh.e));
+    std::filesystem::copy_file(g.save_file(), fresh.save_file());
     fresh.boot_past_load();
     Progress p = progress(fresh);
     EXPECT_EQ(p.misiuni, 0.1);
@@ -130,7 +130,7 @@ TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
     };
     for (const Case& c : cases) {
         test::Game g;
-        write(game::save_path(g.e),
+        write(g.save_file(),
               std::string("garbage line\n[save]\nship=2\nbullet4=1\nexpr=50\n") + c.line + "\n");
         g.boot_past_load();
         auto& ctl = g.ctl();
@@ -151,7 +151,7 @@ TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
 
 TEST(SaveFile, MinusZeroLoadsAsZero) {
     test::Game g;
-    write(game::save_path(g.e), "[save]\nscore=-0\nexpr=-0\nmisiuni=-0\n");
+    write(g.save_file(), "[save]\nscore=-0\nexpr=-0\nmisiuni=-0\n");
     g.boot_past_load();
     EXPECT_FALSE(std::signbit(g.e.score));
     EXPECT_FALSE(std::signbit(g.ctl().expr));
@@ -163,15 +163,15 @@ TEST(SaveFile, FailedWriteKeepsTheOldFile) {
     g.boot();
     g.ctl().stage = 5;
     game::save_game(g.e);
-    const std::string before = slurp(game::save_path(g.e));
-    std::filesystem::path tmp = game::save_path(g.e);
+    const std::string before = slurp(g.save_file());
+    std::filesystem::path tmp = g.save_file();
     tmp += ".tmp";
     std::filesystem::create_directory(tmp); // the temporary file cannot be made
     g.ctl().stage = 6;
     testing::internal::CaptureStderr();
     game::save_game(g.e);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(slurp(game::save_path(g.e)), before);
+    EXPECT_EQ(slurp(g.save_file()), before);
     EXPECT_NE(err.find("save.ini"), std::string::npos);
 }
 

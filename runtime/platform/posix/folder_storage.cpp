@@ -1,0 +1,73 @@
+#include "runtime/platform/posix/folder_storage.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace rt {
+
+namespace {
+
+// A name is one file in the folder: never a way out of it.
+bool plain_name(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+std::string failed(const char* what, const std::filesystem::path& file, int err) {
+    return std::string(what) + " " + file.string() + ": " + std::strerror(err);
+}
+
+} // namespace
+
+std::optional<std::string> FolderStorage::read(const std::string& name) {
+    if (!plain_name(name)) return std::nullopt;
+    std::ifstream in(folder_ / name, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return buf.str();
+}
+
+std::string FolderStorage::write_atomically(const std::string& name, const std::string& contents) {
+    if (!plain_name(name)) return "'" + name + "' is not a file name";
+    const std::filesystem::path path = folder_ / name;
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return failed("cannot create", tmp, errno);
+    const char* p = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string err = failed("cannot write", tmp, errno);
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return err;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    int synced = ::fsync(fd);
+    int sync_errno = errno;
+    if (::close(fd) != 0 || synced != 0) {
+        std::string err = failed("cannot flush", tmp, synced != 0 ? sync_errno : errno);
+        ::unlink(tmp.c_str());
+        return err;
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::string err = failed("cannot replace", path, errno);
+        ::unlink(tmp.c_str());
+        return err;
+    }
+    return {};
+}
+
+} // namespace rt
