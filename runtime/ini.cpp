@@ -1,5 +1,7 @@
 #include "runtime/ini.hpp"
 
+#include <algorithm>
+
 #include "runtime/platform.hpp"
 
 #define SI_NO_CONVERSION
@@ -26,7 +28,11 @@ IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 IniFile IniFile::parse(const std::optional<std::string>& text) {
     IniFile out;
     if (!text) return out;
-    out.loaded_ = out.doc_->ini.LoadData(*text) >= 0;
+    // The parser reads up to a NUL byte; taken as a line's end instead, a
+    // stray NUL costs at most its own line, not every key after it.
+    std::string lines = *text;
+    std::replace(lines.begin(), lines.end(), '\0', '\n');
+    out.loaded_ = out.doc_->ini.LoadData(lines) >= 0;
     if (!out.loaded_) out.doc_->ini.Reset();
     return out;
 }

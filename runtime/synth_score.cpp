@@ -372,9 +372,9 @@ Score read_score_file(const std::filesystem::path& file, double max_seconds) {
         std::string first;
         for (const auto& [voice, line] : lines) {
             const std::string& name =
-                std::find_if(voice_index.begin(), voice_index.end(), [&](const auto& v) {
-                    return v.second == voice;
-                })->first;
+                std::find_if(voice_index.begin(), voice_index.end(),
+                             [&voice = voice](const auto& v) { return v.second == voice; })
+                    ->first;
             double len = 0;
             try {
                 len = LineReader(voice, score.voices[voice].drums, max_length).read(line, notes);

@@ -55,6 +55,14 @@ TEST(Ini, GarbageAndMissingKeysGiveTheDefaults) {
     EXPECT_EQ(none.read_real("save", "stage", 1), 1);
 }
 
+TEST(Ini, ANulByteCostsOnlyItsOwnLine) {
+    using namespace std::string_literals;
+    rt::IniFile ini = rt::IniFile::parse("[save]\nstage = 7\0junk\nscore = 900\n\0\0level = 3\n"s);
+    EXPECT_EQ(ini.read_real("save", "stage", 1), 7);
+    EXPECT_EQ(ini.read_real("save", "score", 0), 900);
+    EXPECT_EQ(ini.read_real("save", "level", 1), 3);
+}
+
 // A storage whose writes all fail, as a full disk would.
 class FullStorage : public rt::headless::MemoryStorage {
   public:

@@ -113,20 +113,32 @@ TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
         double expected;
     };
     const Case cases[] = {
-        {"stage=0", "stage", 1},       {"stage=31", "stage", 1},
-        {"stage=2.5", "stage", 1},     {"stage=nan", "stage", 1},
-        {"stage=inf", "stage", 1},     {"stage=x", "stage", 1},
-        {"bullet=13", "bullet", 0},    {"bullet=-1", "bullet", 0},
-        {"ship=4", "ship", 1},         {"ship=1.5", "ship", 1},
-        {"level=0", "level", 1},       {"level=3.5", "level", 1},
-        {"expr=-5", "expr", 0},        {"score=-1", "score", 0},
-        {"score=1e999", "score", 0},   {"bullet4=2", "bullet4", 0},
-        {"misiuni=nan", "misiuni", 0}, {"misiuni=-3.5", "misiuni", -3.5},
+        {"stage=0", "stage", 1},
+        {"stage=31", "stage", 1},
+        {"stage=2.5", "stage", 1},
+        {"stage=nan", "stage", 1},
+        {"stage=inf", "stage", 1},
+        {"stage=x", "stage", 1},
+        {"bullet=13", "bullet", 0},
+        {"bullet=-1", "bullet", 0},
+        {"ship=4", "ship", 1},
+        {"ship=1.5", "ship", 1},
+        {"level=0", "level", 1},
+        {"level=3.5", "level", 1},
+        {"expr=-5", "expr", 0},
+        {"score=-1", "score", 0},
+        {"score=1e999", "score", 0},
+        {"bullet4=2", "bullet4", 0},
+        {"misiuni=nan", "misiuni", 0},
+        {"misiuni=-3.5", "misiuni", -3.5},
         {"stage=12", "stage", 12},
         // Bounds far past play, so the HUD can print what loads.
-        {"score=1e19", "score", 0},    {"score=1e15", "score", 1e15},
-        {"level=1e300", "level", 1},   {"level=1000000", "level", 1e6},
-        {"expr=1e10", "level", 1},     {"misiuni=-1e12", "misiuni", 0},
+        {"score=1e19", "score", 0},
+        {"score=1e15", "score", 1e15},
+        {"level=1e300", "level", 1},
+        {"level=1000000", "level", 1e6},
+        {"expr=1e10", "level", 1},
+        {"misiuni=-1e12", "misiuni", 0},
     };
     for (const Case& c : cases) {
         test::Game g;
@@ -164,9 +176,9 @@ TEST(SaveFile, FailedWriteKeepsTheOldFile) {
     g.ctl().stage = 5;
     game::save_game(g.e);
     const std::string before = slurp(g.save_file());
-    std::filesystem::path tmp = g.save_file();
-    tmp += ".tmp";
-    std::filesystem::create_directory(tmp); // the temporary file cannot be made
+    // The temporary file cannot be made: a folder has its name.
+    std::filesystem::create_directory(g.save_file().parent_path() /
+                                      rt::FolderStorage::temporary_name(game::kSaveFile));
     g.ctl().stage = 6;
     testing::internal::CaptureStderr();
     game::save_game(g.e);

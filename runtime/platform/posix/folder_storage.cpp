@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <unistd.h>
 
@@ -36,9 +37,12 @@ std::optional<std::string> FolderStorage::read(const std::string& name) {
 
 std::string FolderStorage::write_atomically(const std::string& name, const std::string& contents) {
     if (!plain_name(name)) return "'" + name + "' is not a file name";
+    // One write at a time in this process; the temporary file's name is this
+    // process's own, so a second copy of the game on the same folder never
+    // writes into it, and the rename shows readers one whole file or the other.
+    std::lock_guard<std::mutex> one_at_a_time(writing_);
     const std::filesystem::path path = folder_ / name;
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
+    const std::filesystem::path tmp = folder_ / temporary_name(name);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return failed("cannot create", tmp, errno);
     const char* p = contents.data();
@@ -67,7 +71,18 @@ std::string FolderStorage::write_atomically(const std::string& name, const std::
         ::unlink(tmp.c_str());
         return err;
     }
+    // The rename lives in the folder: flush it too, or a power cut can lose
+    // the new file and the old one. The new file is in place either way, so
+    // a failure here is only worth a warning.
+    int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0)
+        std::cerr << "warning: " << failed("cannot flush the folder", folder_, errno) << "\n";
+    if (dir >= 0) ::close(dir);
     return {};
+}
+
+std::string FolderStorage::temporary_name(const std::string& name) {
+    return name + "." + std::to_string(::getpid()) + ".tmp";
 }
 
 } // namespace rt

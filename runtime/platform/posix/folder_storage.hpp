@@ -5,6 +5,7 @@
 #include "runtime/platform.hpp"
 
 #include <filesystem>
+#include <mutex>
 
 namespace rt {
 
@@ -15,12 +16,16 @@ class FolderStorage : public Storage {
     const std::filesystem::path& folder() const { return folder_; }
 
     std::optional<std::string> read(const std::string& name) override;
-    // Writes a temporary file beside the target, flushes it to the disk and
-    // renames it over the target.
+    // Writes a temporary file beside the target, flushes it to the disk,
+    // renames it over the target and flushes the folder.
     std::string write_atomically(const std::string& name, const std::string& contents) override;
+
+    // The temporary file a write of `name` goes through: this process's own.
+    static std::string temporary_name(const std::string& name);
 
   private:
     std::filesystem::path folder_;
+    std::mutex writing_;
 };
 
 } // namespace rt
