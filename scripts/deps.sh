@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build, test and run, when
 # they are missing. As root it runs apt-get; otherwise it prints the line to run.
 set -euo pipefail
-packages=(cmake g++ clang pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+packages=(cmake g++ clang libclang-rt-14-dev pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
           fonts-dejavu-core libgtest-dev libbenchmark-dev libsimpleini-dev)
 missing=()
 for p in "${packages[@]}"; do
