@@ -87,8 +87,12 @@ TEST(SpentEnemy, ItsLastShotAndWhateverReachesItFirstCountOnce) {
         if (c.after == After::shard) a.e.create<obj_special>(256, 300);
         if (c.after == After::ram) a.plane(256, 300);
         a.run(1);
-        EXPECT_EQ(e.hp, c.after == After::ram ? 2 : 0);
-        EXPECT_EQ(a.e.get(h) != nullptr, c.after == After::nothing);
+        // Only the enemy left alone is still there, spent, until its step.
+        const auto* spent = a.e.get<obj_Enemy2>(h);
+        ASSERT_EQ(spent != nullptr, c.after == After::nothing);
+        if (spent) {
+            EXPECT_EQ(spent->hp, 0);
+        }
         a.run(5);
         EXPECT_FALSE(a.e.get(h));
         EXPECT_EQ(tally(a), c.counted);
