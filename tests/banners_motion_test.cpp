@@ -16,7 +16,7 @@ struct At {
 
 TEST(BannerMotion, TheStageNumberWaitsThirtyFramesThenRisesFiveAFrame) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     test::quiet_schedules(g);
     g.enter("lv1");
     const rt::Handle h = g.e.first<obj_stages1>()->handle();
@@ -44,7 +44,7 @@ TEST(BannerMotion, TheEndBannersFallFiveAFrameAndRestOnTheMarker) {
     for (bool last_stage : {false, true}) {
         SCOPED_TRACE(last_stage ? "obj_complit_fin" : "obj_complete");
         test::Game g;
-        test::ready(g);
+        g.boot_past_load();
         test::quiet_schedules(g);
         g.enter("lv1");
         // As the end moment makes them.

@@ -22,7 +22,7 @@ TEST(ResultRating, EachRatingIsDrawnAsItsOwnFrame) {
     for (int rating = 0; rating <= 20; ++rating) {
         SCOPED_TRACE("rating " + std::to_string(rating));
         test::Game g;
-        test::ready(g);
+        g.boot_past_load();
         g.ctl().kils = kills_for[rating];
         g.enter("rm_stage_end");
         g.run(105); // the rating stops on its frame
@@ -37,7 +37,7 @@ TEST(ResultRating, EachRatingIsDrawnAsItsOwnFrame) {
 
 TEST(ResultNext, PressedWhileLockedAndReleasedOnceOpenItAdvances) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     test::quiet_schedules(g);
     g.ctl().stage = 4;
     g.ctl().kils = 50;
@@ -61,7 +61,7 @@ TEST(Shop, PlaneTwoThenPlaneThreeInOneVisit) {
     constexpr double kPlane2X = 320, kPlane3X = 448, kPlaneY = 128;
     constexpr double kUpgradeX = 96, kUpgradeY = 584;
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     test::quiet_schedules(g);
     g.e.score = 75002;
     g.ctl().level = 10;
@@ -94,7 +94,7 @@ TEST(HudPanel, AnimatesAFrameAStepThroughItsFourFrames) {
     for (const char* room : {"rm_buy", "lv1"}) {
         SCOPED_TRACE(room);
         test::Game g;
-        test::ready(g);
+        g.boot_past_load();
         test::quiet_schedules(g);
         g.enter(room);
         std::vector<int> frames;
@@ -110,7 +110,7 @@ TEST(HudPanel, AnimatesAFrameAStepThroughItsFourFrames) {
 
 TEST(Missions, AButtonClicksWhenPressedAndActsWhenReleased) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     test::quiet_schedules(g);
     g.enter("rm_misiuni");
     obj_misiuniA* five = nullptr;
