@@ -14,8 +14,7 @@ TEST(LevelUp, AtMostOneLevelPerStepAcrossABandEdge) {
     for (Case c : {Case{4, 250, 5}, Case{8, 450, 9}, Case{12, 700, 13}, Case{3, 250, 4}}) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " expr " + std::to_string(c.expr));
         test::Game g;
-        g.boot();
-        g.run(10); // past the save-file load
+        g.boot_past_load();
         g.ctl().level = c.level;
         g.ctl().expr = c.expr;
         g.run(1);
