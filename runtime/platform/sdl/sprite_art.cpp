@@ -8,14 +8,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <thread>
-#include <vector>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace rt::sdl {
 
@@ -71,6 +72,9 @@ Picture read_picture(const Sprite& s) {
         } else if (key == "label") {
             p.kind = FrameKind::label;
             p.label = value;
+        } else if (key == "label_size") {
+            p.label_px = std::atoi(value.c_str());
+            if (p.label_px < 6 || p.label_px > 96) fail("label_size must be 6 to 96");
         } else if (key == "fill") {
             if (value != "horizontal") fail("fill must be horizontal");
         } else if (key == "under") {
@@ -85,6 +89,7 @@ Picture read_picture(const Sprite& s) {
         if (p.kind == FrameKind::label) fail("label and fill cannot both be set");
         p.kind = FrameKind::fill;
     }
+    if (p.label_px && p.kind != FrameKind::label) fail("label_size needs label");
     if (!p.under_file.empty() && (p.kind != FrameKind::fill || p.file.empty()))
         fail("under needs fill and file");
     if (!p.file.empty()) {
@@ -109,8 +114,8 @@ bool opaque(SDL_Surface* s) {
     SDL_LockSurface(s);
     bool all = true;
     for (int y = 0; all && y < s->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                            y * s->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & s->format->Amask) != s->format->Amask) {
                 all = false;
@@ -200,7 +205,8 @@ void SpriteArt::build(double scale) {
         return double(j.picture->svg.size() + j.picture->under_svg.size()) * j.w * j.h *
                j.picture->columns;
     };
-    std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return cost(a) > cost(b); });
+    std::sort(jobs.begin(), jobs.end(),
+              [&](const Job& a, const Job& b) { return cost(a) > cost(b); });
     // Rasterizing is most of the start-up time, and each picture stands alone:
     // spread it over the cores. Textures are made on this thread afterwards.
     std::atomic<std::size_t> next{0};
@@ -209,7 +215,8 @@ void SpriteArt::build(double scale) {
             Job& j = jobs[i];
             if (j.picture->placeholder()) continue; // uses the text library: not here
             try {
-                j.surface = rasterize(j.picture->svg, j.picture->file, j.w * j.picture->columns, j.h);
+                j.surface =
+                    rasterize(j.picture->svg, j.picture->file, j.w * j.picture->columns, j.h);
                 j.opaque = opaque(j.surface);
                 if (!j.picture->under_svg.empty())
                     j.track = rasterize(j.picture->under_svg, j.picture->under_file, j.w, j.h);
