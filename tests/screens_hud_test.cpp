@@ -86,7 +86,7 @@ TEST(HudDraw, InItsOrderWithTheShopKeysOnlyInTheShop) {
         hud.g.run(1);
         std::vector<std::string> order;
         for (const DrawCall& c : hud.g.platform.renderer.calls) {
-            if (c.kind == DrawCall::label) {
+            if (c.kind == DrawCall::label && c.name == "fnt_hud") { // not the small print
                 order.push_back(c.text + "@" + std::to_string(int(c.x)));
             } else if (c.kind == DrawCall::sprite && c.y >= 560 && c.name != "spr_skils" &&
                        c.name != "spr_weapon" && c.name != "spr_MyPlane") { // the plane at 560
