@@ -33,10 +33,6 @@ void text(rt::Renderer& r, hud::At at, const std::string& s) {
     r.draw_text(kFont, at.x, at.y, s, kWhite);
 }
 
-std::string whole(double v) {
-    return std::to_string(static_cast<long long>(std::floor(v)));
-}
-
 } // namespace
 
 bool obj_set::in_shop() const {
@@ -84,8 +80,8 @@ void obj_set::on_draw_gui(rt::Renderer& r) {
     draw(e, r, "spr_score_icon", 0, hud::kScoreIcon);
     draw(e, r, "spr_expr_bar", expr, hud::kExprBar);
     draw(e, r, "spr_expr_frame", 0, hud::kExprBar);
-    text(r, hud::kScore, whole(e.score));
-    text(r, hud::kLevel, whole(c.level));
+    text(r, hud::kScore, rt::whole_text(e.score));
+    text(r, hud::kLevel, rt::whole_text(c.level));
     text(r, hud::kLevelLabel, "Lv.");
     draw(e, r, "spr_live_bar1", hp, hud::kLifeBars);
     draw(e, r, "spr_live_bar2", hp, hud::kLifeBars);

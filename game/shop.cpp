@@ -6,6 +6,7 @@
 #include "game/obj_control.hpp"
 #include "game/save.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/whole_number.hpp"
 
 #include <iterator>
 
@@ -108,12 +109,8 @@ bool lit(rt::Engine& e, const rt::Instance& item) {
 
 namespace {
 
-std::string whole_text(double v) {
-    return std::to_string(static_cast<long long>(v));
-}
-
 std::string level_text(double level) {
-    return "Lv " + whole_text(level);
+    return "Lv " + rt::whole_text(level);
 }
 
 } // namespace
@@ -138,7 +135,7 @@ void ShopItem::on_draw(rt::Renderer& r) {
 ItemTag obj_skils::tag() const {
     if (image_index == kFullHp || image_index == kFullBombs) return {kFullText, "", true};
     for (const SkilsOffer& o : kSkilsOffers)
-        if (image_index == o.frame) return {whole_text(o.price), "", true};
+        if (image_index == o.frame) return {rt::whole_text(o.price), "", true};
     return {};
 }
 
@@ -146,14 +143,14 @@ ItemTag obj_weapon::tag() const {
     if (image_index > kOwned) return {kOwnedText, "", true};
     for (int k = 1; k <= kWeaponLevels; ++k)
         if (image_index == k)
-            return {whole_text(kWeaponPrices[k]), level_text(k), control(engine()).level >= k};
+            return {rt::whole_text(kWeaponPrices[k]), level_text(k), control(engine()).level >= k};
     return {};
 }
 
 ItemTag obj_ships::tag() const {
     for (const ShipOffer& o : kShipOffers)
         if (image_index == o.frame)
-            return {whole_text(o.price), level_text(o.level_above + 1),
+            return {rt::whole_text(o.price), level_text(o.level_above + 1),
                     control(engine()).level > o.level_above};
     return {};
 }
