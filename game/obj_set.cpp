@@ -18,7 +18,9 @@ namespace game {
 namespace {
 
 constexpr const char* kFont = "fnt_hud";
+constexpr const char* kCaptionFont = "fnt_tiny";
 constexpr rt::Color kWhite{255, 255, 255, 255};
+constexpr rt::Color kCaptionInk{176, 196, 224, 255};
 
 // The experience bar is full at this value, which stands for a level band's need.
 constexpr double kExprBarFull = 100;
@@ -90,6 +92,8 @@ void obj_set::on_draw_gui(rt::Renderer& r) {
         draw(e, r, "spr_wepons_dr", c.bullet, hud::kWeapon);
     if (rt::is_whole_in(c.magie, 1, kMostBombs))
         draw(e, r, "spr_bonus_dr", c.magie, {hud::kBombKey.x, hud::kBombKey.y});
+    for (const hud::Caption& cap : hud::kCaptions)
+        r.draw_text(kCaptionFont, cap.at.x, cap.at.y, cap.text, kCaptionInk, cap.align);
 }
 
 } // namespace game

@@ -75,6 +75,19 @@ TEST(HudIcons, WeaponAndBombShownOnlyForTheirValues) {
     }
 }
 
+TEST(HudDraw, CaptionsNameEveryBoxEvenWithNoBombs) {
+    for (const char* room : {"rm_buy", "lv1"}) {
+        SCOPED_TRACE(room);
+        Hud hud(room);
+        hud.g.ctl().magie = 0;
+        hud.g.run(1);
+        std::vector<std::string> captions;
+        for (const DrawCall& c : hud.g.platform.renderer.calls)
+            if (c.kind == DrawCall::label && c.name == "fnt_tiny") captions.push_back(c.text);
+        EXPECT_EQ(captions, (std::vector<std::string>{"HP", "XP", "WEAPON", "BOMB"}));
+    }
+}
+
 TEST(HudDraw, InItsOrderWithTheShopKeysOnlyInTheShop) {
     for (const char* room : {"rm_buy", "lv1"}) {
         SCOPED_TRACE(room);
