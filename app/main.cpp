@@ -1,6 +1,7 @@
 // The game's executable: reads the assets and settings, opens the desktop
 // platform and runs the game on it.
 //   thirty_skies [--assets DIR] [--frames N] [--seed N]
+#include "game/ads.hpp"
 #include "game/assets_used.hpp"
 #include "game/game.hpp"
 #include "runtime/ads_local.hpp"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         auto mode = settings.values.find("ads.mode");
         rt::LocalAds ads(
             rt::LocalAds::mode_named(mode == settings.values.end() ? "" : mode->second));
+        ads.set_house_ads(game::house_ads());
         rt::Engine engine(desktop.platform(ads), sprites);
         engine.set_settings(settings.values);
         engine.data_dir = desktop.data_dir();
