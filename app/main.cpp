@@ -1,6 +1,7 @@
 // The game's executable: reads the assets and settings, opens the desktop
 // platform and runs the game on it.
 //   thirty_skies [--assets DIR] [--frames N] [--seed N]
+#include "game/ads.hpp"
 #include "game/assets_used.hpp"
 #include "game/game.hpp"
 #include "game/settings.hpp"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
             std::stoi(value(settings::kAudioChunk, std::to_string(settings::kDefaultAudioChunk))));
         rt::LocalAds ads(
             rt::LocalAds::mode_named(value(settings::kAdsMode, settings::kDefaultAdsMode)));
+        ads.set_house_ads(game::house_ads());
         rt::Engine engine(desktop.platform(ads), sprites);
         engine.set_settings(values);
         engine.seed(options->seed ? *options->seed : std::random_device{}());

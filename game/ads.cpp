@@ -1,9 +1,18 @@
 #include "game/ads.hpp"
 
 #include "game/globals.hpp"
+#include "game/scenery.hpp"
 #include "runtime/engine.hpp"
 
 namespace game {
+
+rt::HouseAds house_ads() {
+    auto picture = [](const rt::TypeInfo& t) { return std::string(t.default_sprite); };
+    return {{{picture(obj_prom1::static_type()), "ROCKET RUN", "Fly a rocket through the stars"},
+             {picture(obj_prom2::static_type()), "GEM TUMBLE", "Match gems, set off cascades"},
+             {picture(obj_prom3::static_type()), "STREET DASH", "Race the city's night streets"}},
+            "spr_ad_card"};
+}
 
 void scr_showInterstitial(rt::Engine& e) {
     if (e.ads().interstitial_status() == "Ready") e.ads().show_interstitial();

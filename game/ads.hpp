@@ -2,9 +2,14 @@
 // The game's side of advertising: showing a ready interstitial, the
 // short-lived banner object, and the interstitial timer of the shop.
 
+#include "runtime/ads_local.hpp"
 #include "runtime/instance.hpp"
 
 namespace game {
+
+// What the local ads stand-ins show: the three promoted titles, with the
+// promotion buttons' pictures.
+rt::HouseAds house_ads();
 
 // Shows the interstitial if one has loaded; otherwise does nothing.
 void scr_showInterstitial(rt::Engine& e);

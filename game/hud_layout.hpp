@@ -21,4 +21,18 @@ inline constexpr At kLevel{240, 662};
 inline constexpr At kWeapon{306, 640};
 inline constexpr rt::Rect kBombKey{362, 640, 48, 48};
 
+// What each box is, for a newcomer: in the bars' right ends (the fills grow
+// from the left), under the icons.
+struct Caption {
+    const char* text;
+    At at;
+    rt::Align align;
+};
+inline constexpr Caption kCaptions[] = {
+    {"HP", {kLifeBars.x + 138, kLifeBars.y + 5}, rt::Align::right},
+    {"XP", {kExprBar.x + 134, kExprBar.y + 5}, rt::Align::right},
+    {"WEAPON", {kWeapon.x + 24, 692}, rt::Align::centre},
+    {"BOMB", {kBombKey.x + kBombKey.w / 2, 692}, rt::Align::centre},
+};
+
 } // namespace game::hud

@@ -6,9 +6,14 @@
 #include "runtime/engine.hpp"
 #include "stages/stages.hpp"
 
+#include <cmath>
+
 namespace game {
 
 namespace {
+
+// Kills a tier (per tier number) that earn full marks.
+constexpr double kFullMarksKills = 50;
 
 // Rating frames by band of p = 50 - kills / tier: p >= low (or > low when
 // low_open), p < high (or <= high when high_closed).
@@ -41,6 +46,17 @@ int obj_control::rating_for(double p) {
         if (above && below) return b.frame;
     }
     return -1;
+}
+
+double obj_control::fewest_kills_for(int frame, double tier) {
+    // A rating of `frame` or better keeps p under that band's upper bound,
+    // so kills / tier over (or at) 50 less that bound.
+    for (const RatingBand& b : kRatingBands) {
+        if (b.frame != frame) continue;
+        double over = (kFullMarksKills - b.high) * tier; // kills must pass this
+        return b.high_closed ? std::ceil(over) : std::floor(over) + 1;
+    }
+    return 0;
 }
 
 void obj_control::on_create() {
@@ -90,7 +106,7 @@ void obj_control::on_step() {
     // A stage outside the tiers keeps the tier it had.
     if (std::optional<int> tier = stages::tier(stage)) stage_disp = *tier;
     kils_disp = kils / stage_disp;
-    procentaj = 50 - kils_disp;
+    procentaj = kFullMarksKills - kils_disp;
     if (int frame = rating_for(procentaj); frame >= 0) procentaj_disp = frame;
 }
 

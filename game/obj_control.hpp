@@ -31,6 +31,8 @@ class obj_control : public rt::Instance, public Progress {
     // The rating frame (0-20) for a value p = 50 - kills / tier, or -1 where no
     // band holds it.
     static int rating_for(double p);
+    // The fewest kills that earn rating `frame` or better at `tier`.
+    static double fewest_kills_for(int frame, double tier);
 };
 
 // The one controller; every room has it once the game has started.

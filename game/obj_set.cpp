@@ -18,7 +18,9 @@ namespace game {
 namespace {
 
 constexpr const char* kFont = "fnt_hud";
+constexpr const char* kCaptionFont = "fnt_tiny";
 constexpr rt::Color kWhite{255, 255, 255, 255};
+constexpr rt::Color kCaptionInk{176, 196, 224, 255};
 
 // The experience bar is full at this value, which stands for a level band's need.
 constexpr double kExprBarFull = 100;
@@ -33,14 +35,6 @@ void draw(rt::Engine& e, rt::Renderer& r, const char* name, double frame, hud::A
 
 void text(rt::Renderer& r, hud::At at, const std::string& s) {
     r.draw_text(kFont, at.x, at.y, s, kWhite);
-}
-
-// The whole part of v as digits. The save file's bounds keep the score and
-// level far inside a long long; whatever else comes is clamped, not wrapped.
-std::string whole(double v) {
-    if (!std::isfinite(v)) return "0";
-    constexpr double kLimit = 9e18;
-    return std::to_string(static_cast<long long>(std::clamp(std::floor(v), -kLimit, kLimit)));
 }
 
 } // namespace
@@ -90,8 +84,8 @@ void obj_set::on_draw_gui(rt::Renderer& r) {
     draw(e, r, "spr_score_icon", 0, hud::kScoreIcon);
     draw(e, r, "spr_expr_bar", expr, hud::kExprBar);
     draw(e, r, "spr_expr_frame", 0, hud::kExprBar);
-    text(r, hud::kScore, whole(e.score));
-    text(r, hud::kLevel, whole(c.level));
+    text(r, hud::kScore, rt::whole_text(e.score));
+    text(r, hud::kLevel, rt::whole_text(c.level));
     text(r, hud::kLevelLabel, "Lv.");
     draw(e, r, "spr_live_bar1", hp, hud::kLifeBars);
     draw(e, r, "spr_live_bar2", hp, hud::kLifeBars);
@@ -100,6 +94,8 @@ void obj_set::on_draw_gui(rt::Renderer& r) {
         draw(e, r, "spr_wepons_dr", c.bullet, hud::kWeapon);
     if (rt::is_whole_in(c.magie, 1, kMostBombs))
         draw(e, r, "spr_bonus_dr", c.magie, {hud::kBombKey.x, hud::kBombKey.y});
+    for (const hud::Caption& cap : hud::kCaptions)
+        r.draw_text(kCaptionFont, cap.at.x, cap.at.y, cap.text, kCaptionInk, cap.align);
 }
 
 } // namespace game

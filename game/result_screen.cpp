@@ -3,7 +3,10 @@
 #include "game/obj_control.hpp"
 #include "game/save.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/whole_number.hpp"
 #include "stages/stages.hpp"
+
+#include <string>
 
 namespace game {
 
@@ -27,6 +30,39 @@ void obj_stage_menu::on_alarm(int index) {
 void obj_stage_menu::on_step() {
     stage = control(engine()).stage;
     image_index = stage;
+}
+
+namespace {
+
+// The result screen's text, from the picture's top-left corner.
+struct ResultText {
+    double centre_x;
+    double kills_top, pass_top;
+    double pass_mark_top; // under the rating's track
+    rt::Color ink, short_of, enough;
+};
+constexpr ResultText kResultText{
+    162, 10, 36, 98, {255, 255, 255, 255}, {255, 150, 130, 255}, {150, 235, 160, 255}};
+
+} // namespace
+
+void obj_nemy_kill::on_draw(rt::Renderer& r) {
+    rt::Instance::on_draw(r);
+    const obj_control& c = control(engine());
+    const ResultText& t = kResultText;
+    const double need = obj_control::fewest_kills_for(obj_procentaj::kPassMark, c.stage_disp);
+    r.draw_text("fnt_hud", x + t.centre_x, y + t.kills_top, "SHOT DOWN " + rt::whole_text(c.kils),
+                t.ink, rt::Align::centre);
+    r.draw_text("fnt_small", x + t.centre_x, y + t.pass_top,
+                "NEED " + rt::whole_text(need) + " TO PASS", c.kils >= need ? t.enough : t.short_of,
+                rt::Align::centre);
+}
+
+void obj_procentaj::on_draw(rt::Renderer& r) {
+    rt::Instance::on_draw(r);
+    const double at = sprite->width * kPassMark / (sprite->frames - 1);
+    r.draw_text("fnt_small", x + at, y + kResultText.pass_mark_top, "PASS", kResultText.ink,
+                rt::Align::centre);
 }
 
 void obj_procentaj::on_create() {

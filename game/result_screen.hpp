@@ -18,9 +18,12 @@ class obj_stage_menu : public rt::Instance {
     void on_step() override;
 };
 
-// The item shown 30 frames into the result room.
+// The item shown 30 frames into the result room: the enemies shot down and
+// the number that passes the stage.
 class obj_nemy_kill : public rt::Instance {
     RT_OBJECT(obj_nemy_kill, "spr_nemy_kill")
+  public:
+    void on_draw(rt::Renderer& r) override;
 };
 
 // The rating: its frames roll until the alarm stops them on the one earned.
@@ -33,6 +36,7 @@ class obj_procentaj : public rt::Instance {
     void on_create() override;
     void on_alarm(int index) override;
     void on_step() override;
+    void on_draw(rt::Renderer& r) override; // with the pass mark named under its track
 };
 
 // The next button; its frame is its state: 0 locked, 1 open.

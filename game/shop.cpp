@@ -6,6 +6,7 @@
 #include "game/obj_control.hpp"
 #include "game/save.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/whole_number.hpp"
 
 #include <iterator>
 
@@ -14,6 +15,30 @@ namespace game {
 namespace {
 
 constexpr const char* kUpgradeSound = "snd_upgrade";
+
+// An item's tag: the price at its foot, right of the weapon's number, the
+// pilot level it needs in its top-left corner (red while the pilot is below
+// it); each over a dark shadow, to read on any picture.
+struct TagStyle {
+    const char* font;
+    double price_right, price_top; // from the item's centre
+    double need_left, need_top;
+    double shadow;
+    rt::Color ink_shadow, price, owned, need, need_unmet;
+};
+constexpr TagStyle kTag{"fnt_small",
+                        40,
+                        26,
+                        -42,
+                        -44,
+                        1,
+                        {0, 0, 0, 200},
+                        {255, 214, 96, 255},
+                        {150, 235, 160, 255},
+                        {235, 240, 250, 255},
+                        {255, 120, 110, 255}};
+constexpr const char* kOwnedText = "OWNED";
+constexpr const char* kFullText = "FULL";
 
 struct ShopKey {
     rt::Rect rect;
@@ -81,6 +106,54 @@ bool lit(rt::Engine& e, const rt::Instance& item) {
 }
 
 } // namespace
+
+namespace {
+
+std::string level_text(double level) {
+    return "Lv " + rt::whole_text(level);
+}
+
+} // namespace
+
+void ShopItem::on_draw(rt::Renderer& r) {
+    rt::Instance::on_draw(r);
+    const ItemTag t = tag();
+    const TagStyle& s = kTag;
+    auto shadowed = [&](double tx, double ty, const std::string& text, rt::Color ink,
+                        rt::Align align) {
+        r.draw_text(s.font, tx + s.shadow, ty + s.shadow, text, s.ink_shadow, align);
+        r.draw_text(s.font, tx, ty, text, ink, align);
+    };
+    const bool paid = t.price == kOwnedText || t.price == kFullText;
+    shadowed(x + s.price_right, y + s.price_top, t.price, paid ? s.owned : s.price,
+             rt::Align::right);
+    if (!t.need.empty())
+        shadowed(x + s.need_left, y + s.need_top, t.need, t.need_met ? s.need : s.need_unmet,
+                 rt::Align::left);
+}
+
+ItemTag obj_skils::tag() const {
+    if (image_index == kFullHp || image_index == kFullBombs) return {kFullText, "", true};
+    for (const SkilsOffer& o : kSkilsOffers)
+        if (image_index == o.frame) return {rt::whole_text(o.price), "", true};
+    return {};
+}
+
+ItemTag obj_weapon::tag() const {
+    if (image_index > kOwned) return {kOwnedText, "", true};
+    for (int k = 1; k <= kWeaponLevels; ++k)
+        if (image_index == k)
+            return {rt::whole_text(kWeaponPrices[k]), level_text(k), control(engine()).level >= k};
+    return {};
+}
+
+ItemTag obj_ships::tag() const {
+    for (const ShipOffer& o : kShipOffers)
+        if (image_index == o.frame)
+            return {rt::whole_text(o.price), level_text(o.level_above + 1),
+                    control(engine()).level > o.level_above};
+    return {};
+}
 
 void ShopItem::on_touch_press() {
     rt::Engine& e = engine();

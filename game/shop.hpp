@@ -4,13 +4,26 @@
 
 #include "runtime/instance.hpp"
 
+#include <string>
+
 namespace game {
 
-// What the three kinds of goods share: a press selects the item.
+// What an item shows over its picture: its price, or that it is owned or
+// full, and the pilot level it needs.
+struct ItemTag {
+    std::string price; // empty: nothing left to pay for
+    std::string need;  // empty: no pilot level needed
+    bool need_met = true;
+};
+
+// What the three kinds of goods share: a press selects the item; its tag is
+// drawn over its picture from the shop's own tables.
 class ShopItem : public rt::Instance {
   public:
     void on_create() override { image_speed = 0; }
     void on_touch_press() override;
+    void on_draw(rt::Renderer& r) override;
+    virtual ItemTag tag() const = 0;
 };
 
 // Hit points (viata 0) or bombs (viata 1) for the next stage.
@@ -22,6 +35,7 @@ class obj_skils : public ShopItem {
     double viata = 0;
     void on_create() override;
     void on_step() override;
+    ItemTag tag() const override;
 };
 
 // Weapon level k at frame k; owned at frame 20 + k.
@@ -30,6 +44,7 @@ class obj_weapon : public ShopItem {
   public:
     static constexpr int kOwned = 20;
     void on_step() override;
+    ItemTag tag() const override;
 };
 
 // Plane 2 at frame 1, plane 3 at frame 2; gone once that plane or a better one is flown.
@@ -37,6 +52,7 @@ class obj_ships : public ShopItem {
     RT_OBJECT(obj_ships, "spr_ships")
   public:
     void on_step() override;
+    ItemTag tag() const override;
 };
 
 // The selection light; at most one exists.

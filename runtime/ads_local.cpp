@@ -1,21 +1,38 @@
 #include "runtime/ads_local.hpp"
 
 #include "runtime/engine.hpp"
+#include "runtime/sprite.hpp"
 
 #include <algorithm>
 
 namespace rt {
 
 namespace {
-constexpr const char* kFont = "fnt_hud";
-constexpr Color kBannerColor{
-    40, 44, 52, 255}; // opaque: blending it over the moving sea costs a CPU renderer dearly
-constexpr Color kShade{0, 0, 0, 200};
-constexpr Color kCardColor{236, 236, 240, 255};
-constexpr Color kInk{30, 30, 30, 255};
-constexpr Color kBannerInk{230, 230, 230, 255};
-constexpr Rect kScreen{0, 0, 512, 704};
-constexpr Rect kCard{56, 152, 400, 400};
+// The stand-ins' look: a dark navy strip for the banner, a
+// card picture for the interstitial with the title's picture on it. The
+// strip is opaque: blending it over the moving sea costs a CPU renderer dearly.
+struct AdLook {
+    const char* font;
+    const char* small_font;
+    Color banner, shade, card, ink, gold, muted;
+    Rect screen, card_box;
+    double picture_top, name_top, line_top, tag_left, close_top;
+};
+constexpr AdLook kLook{"fnt_hud",
+                       "fnt_small",
+                       {16, 26, 46, 255},
+                       {0, 0, 0, 200},
+                       {24, 36, 60, 255},
+                       {255, 255, 255, 255},
+                       {255, 214, 96, 255},
+                       {176, 196, 224, 255},
+                       {0, 0, 512, 704},
+                       {56, 152, 400, 400},
+                       96,
+                       192,
+                       226,
+                       12,
+                       344};
 
 AsyncEvent loaded_event(const char* type) {
     AsyncEvent ev;
@@ -46,6 +63,7 @@ void LocalAds::show_interstitial() {
     if (interstitial_ != Load::ready) return;
     interstitial_ = Load::none;
     showing_ = true;
+    if (!house_.titles.empty()) card_title_ = (card_title_ + 1) % int(house_.titles.size());
     saw_up_ = pressed_ = false;
 }
 
@@ -67,8 +85,10 @@ void LocalAds::update(Engine& engine) {
         interstitial_ = Load::ready;
         engine.post_async(loaded_event(ads_event::kInterstitialLoaded));
     }
+    sprites_ = &engine.sprites();
     if (banner_ && banner_->countdown > 0 && --banner_->countdown == 0) {
         banner_->shown = true;
+        if (!house_.titles.empty()) banner_title_ = (banner_title_ + 1) % int(house_.titles.size());
         AsyncEvent ev = loaded_event(ads_event::kBannerLoaded);
         ev.values["width"] = kBannerWidth;
         ev.values["height"] = kBannerHeight;
@@ -87,17 +107,52 @@ bool LocalAds::takes_pointer(bool down, double, double) {
     return true;
 }
 
+const Sprite* LocalAds::sprite(const std::string& name) const {
+    return sprites_ && !name.empty() ? sprites_->find(name) : nullptr;
+}
+
+void LocalAds::draw_banner(Renderer& r) const {
+    const AdLook& k = kLook;
+    const double x = banner_->x, y = banner_->y;
+    r.fill_rect({x, y, kBannerWidth, kBannerHeight}, k.banner);
+    r.draw_text(k.small_font, x + k.tag_left, y + 16, "AD", k.gold);
+    if (banner_title_ < 0) {
+        r.draw_text(k.font, x + kBannerWidth / 2, y + 12, "Advertisement", k.ink, Align::centre);
+        return;
+    }
+    const HouseAds::Title& t = house_.titles[std::size_t(banner_title_)];
+    r.draw_text(k.font, x + 48, y + 4, t.name, k.ink);
+    r.draw_text(k.small_font, x + 48, y + 27, t.line, k.muted);
+    r.draw_text(k.small_font, x + kBannerWidth - k.tag_left, y + 16, "GET IT FREE", k.gold,
+                Align::right);
+}
+
+void LocalAds::draw_card(Renderer& r) const {
+    const AdLook& k = kLook;
+    const Rect& c = k.card_box;
+    r.fill_rect(k.screen, k.shade);
+    if (const Sprite* card = sprite(house_.card))
+        r.draw_sprite(*card, 0, c.x, c.y);
+    else
+        r.fill_rect(c, k.card);
+    const double mid = c.x + c.w / 2;
+    if (card_title_ < 0) {
+        r.draw_text(k.font, mid, c.y + k.name_top, "Advertisement", k.ink, Align::centre);
+    } else {
+        const HouseAds::Title& t = house_.titles[std::size_t(card_title_)];
+        if (const Sprite* pic = sprite(t.picture))
+            r.draw_sprite(*pic, 0, mid - pic->width / 2 + pic->origin_x,
+                          c.y + k.picture_top + pic->origin_y);
+        r.draw_text(k.font, mid, c.y + k.name_top, t.name, k.gold, Align::centre);
+        r.draw_text(k.small_font, mid, c.y + k.line_top, t.line, k.ink, Align::centre);
+    }
+    r.draw_text(k.small_font, mid, c.y + k.close_top, "TAP ANYWHERE TO CLOSE", k.muted,
+                Align::centre);
+}
+
 void LocalAds::draw(Renderer& r) {
-    if (banner_shown()) {
-        r.fill_rect({banner_->x, banner_->y, kBannerWidth, kBannerHeight}, kBannerColor);
-        r.draw_text(kFont, banner_->x + 12, banner_->y + 14, "Advertisement", kBannerInk);
-    }
-    if (showing_) {
-        r.fill_rect(kScreen, kShade);
-        r.fill_rect(kCard, kCardColor);
-        r.draw_text(kFont, kCard.x + 24, kCard.y + 24, "Advertisement", kInk);
-        r.draw_text(kFont, kCard.x + 24, kCard.y + kCard.h - 48, "Tap to close", kInk);
-    }
+    if (banner_shown()) draw_banner(r);
+    if (showing_) draw_card(r);
 }
 
 } // namespace rt

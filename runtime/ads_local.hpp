@@ -9,8 +9,22 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rt {
+
+class SpriteBank;
+
+// What the stand-ins advertise: the game's own other titles, by the sprite of
+// each one's picture, with a name and a line. `card` names the interstitial
+// card's picture, drawn under the title's; without any, plain boxes.
+struct HouseAds {
+    struct Title {
+        std::string picture, name, line;
+    };
+    std::vector<Title> titles;
+    std::string card;
+};
 
 class LocalAds : public AdsService {
   public:
@@ -41,6 +55,11 @@ class LocalAds : public AdsService {
     bool interstitial_shown() const { return showing_; }
     bool banner_shown() const { return banner_ && banner_->shown; }
 
+    void set_house_ads(HouseAds ads) { house_ = std::move(ads); }
+    // The title each stand-in shows; each new banner and each card take the next.
+    int banner_title() const { return banner_title_; }
+    int card_title() const { return card_title_; }
+
   private:
     enum class Load { none, loading, ready };
     struct Banner {
@@ -57,6 +76,12 @@ class LocalAds : public AdsService {
     bool showing_ = false;
     // A tap closes the card: a press seen while it is shown, then the release.
     bool saw_up_ = false, pressed_ = false;
+    HouseAds house_;
+    const SpriteBank* sprites_ = nullptr; // the engine's, once it has run a frame
+    int banner_title_ = -1, card_title_ = -1;
+    const Sprite* sprite(const std::string& name) const;
+    void draw_banner(Renderer& r) const;
+    void draw_card(Renderer& r) const;
 };
 
 } // namespace rt

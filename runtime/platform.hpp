@@ -22,9 +22,10 @@ class Renderer {
     // Draws frame `frame` (already in range) with its origin at (x, y).
     virtual void draw_sprite(const Sprite& sprite, int frame, double x, double y,
                              double alpha = 1.0, double angle = 0.0) = 0;
-    // Left-aligned text with its top-left corner at (x, y).
+    // Text whose top edge is at y and whose left edge, centre or right edge
+    // (by `align`) is at x.
     virtual void draw_text(const std::string& font, double x, double y, const std::string& text,
-                           Color color = {}) = 0;
+                           Color color = {}, Align align = Align::left) = 0;
     virtual void fill_rect(const Rect& r, Color color) = 0;
     virtual void end_frame() {}
 };

@@ -29,4 +29,6 @@ struct Color {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 
+enum class Align { left, centre, right };
+
 } // namespace rt

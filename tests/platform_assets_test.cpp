@@ -54,9 +54,12 @@ TEST(PlatformAssets, BrokenAssetStopsTheGameNamingTheFile) {
          "[spr_broken]\nsize = 8 x 8\nframes = 3\nfill = horizontal\nfile = procentaj.svg\n"
          "under = gone.svg\n",
          "gone.svg"},
+        {"label size out of range", "sprites/zz_broken.ini",
+         "[spr_broken]\nsize = 8 x 8\nlabel = X\nlabel_size = 500\n", "zz_broken.ini"},
         {"sound manifest", "sounds/zz_broken.ini", "[snd_broken]\nwave = kazoo\n", "zz_broken.ini"},
         {"a sound the game uses", "sounds/combat.ini", "; emptied\n", "sound snd_"},
-        {"a garbage sprite manifest", "sprites/screens.ini", "\x01\x02 not a manifest", "sprite spr_"},
+        {"a garbage sprite manifest", "sprites/screens.ini", "\x01\x02 not a manifest",
+         "sprite spr_"},
         {"missing font", "fonts.ini", "[fnt_hud]\nfile = gone.ttf\nsize = 20\n", "gone.ttf"},
         {"malformed font", "fonts.ini", "[fnt_hud]\nfile = bad.ttf\nsize = 20\n", "bad.ttf"},
     };

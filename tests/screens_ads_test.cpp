@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace game;
@@ -255,6 +257,33 @@ TEST(LocalAds, ANewBannerReplacesTheOneShown) {
     }
     EXPECT_EQ(a.listener->types.size(), 4u);
     EXPECT_TRUE(a.ads.banner_shown());
+}
+
+TEST(LocalAds, HouseAdsShowTheTitlesInTurnOnACardWithItsPicture) {
+    AdsWorld a;
+    a.ads.set_house_ads({{{"spr_box", "ONE", "first"}, {"spr_anim", "TWO", "second"}}, "spr_anim"});
+    auto drawn = [&] {
+        std::vector<std::string> out;
+        for (const DrawCall& c : a.platform.renderer.calls)
+            if (c.kind != DrawCall::rect)
+                out.push_back(c.kind == DrawCall::sprite ? c.name : c.text);
+        return out;
+    };
+    auto has = [&](const std::string& what) {
+        auto d = drawn();
+        return std::find(d.begin(), d.end(), what) != d.end();
+    };
+    for (const char* title : {"ONE", "TWO", "ONE"}) {
+        a.ads.add_banner("banner", 1);
+        a.run(6);
+        EXPECT_TRUE(has(title)) << "banner " << title;
+    }
+    a.ads.load_interstitial();
+    a.run(5);
+    a.ads.show_interstitial();
+    a.run(1);
+    // The card's picture with the first title's on it, and how to close it.
+    EXPECT_TRUE(has("spr_anim") && has("spr_box") && has("first") && has("TAP ANYWHERE TO CLOSE"));
 }
 
 TEST(LocalAds, TheBannerCycleOfTheGameKeepsOneBanner) {

@@ -75,6 +75,19 @@ TEST(HudIcons, WeaponAndBombShownOnlyForTheirValues) {
     }
 }
 
+TEST(HudDraw, CaptionsNameEveryBoxEvenWithNoBombs) {
+    for (const char* room : {"rm_buy", "lv1"}) {
+        SCOPED_TRACE(room);
+        Hud hud(room);
+        hud.g.ctl().magie = 0;
+        hud.g.run(1);
+        std::vector<std::string> captions;
+        for (const DrawCall& c : hud.g.platform.renderer.calls)
+            if (c.kind == DrawCall::label && c.name == "fnt_tiny") captions.push_back(c.text);
+        EXPECT_EQ(captions, (std::vector<std::string>{"HP", "XP", "WEAPON", "BOMB"}));
+    }
+}
+
 TEST(HudDraw, InItsOrderWithTheShopKeysOnlyInTheShop) {
     for (const char* room : {"rm_buy", "lv1"}) {
         SCOPED_TRACE(room);
@@ -86,7 +99,7 @@ TEST(HudDraw, InItsOrderWithTheShopKeysOnlyInTheShop) {
         hud.g.run(1);
         std::vector<std::string> order;
         for (const DrawCall& c : hud.g.platform.renderer.calls) {
-            if (c.kind == DrawCall::label) {
+            if (c.kind == DrawCall::label && c.name == "fnt_hud") { // not the small print
                 order.push_back(c.text + "@" + std::to_string(int(c.x)));
             } else if (c.kind == DrawCall::sprite && c.y >= 560 && c.name != "spr_skils" &&
                        c.name != "spr_weapon" && c.name != "spr_MyPlane") { // the plane at 560
@@ -122,8 +135,9 @@ TEST(HudDraw, NumbersFarOutOfRangeAreClampedNotWrapped) {
     hud.g.run(1);
     std::vector<std::string> labels;
     for (const DrawCall& c : hud.g.platform.renderer.calls)
-        if (c.kind == DrawCall::label && c.text != "Lv.") labels.push_back(c.text);
-    EXPECT_EQ(labels, (std::vector<std::string>{"9000000000000000000", "9000000000000000000"}));
+        if (c.kind == DrawCall::label && c.name == "fnt_hud" && c.text != "Lv.")
+            labels.push_back(c.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"1000000000000000", "1000000000000000"}));
     ASSERT_TRUE(hud.shows("spr_live_bar1"));
     EXPECT_EQ(hud.shows("spr_live_bar1")->frame, 16);
 }

@@ -147,6 +147,26 @@ TEST(MainMenu, TrainingAndExit) {
     EXPECT_FALSE(n.g.e.running());
 }
 
+TEST(Training, HowToPlayIsShownForTheFirstSixSecondsOnly) {
+    Menu m(1);
+    m.tap(kTraining);
+    ASSERT_EQ(m.g.e.room_name(), "lv2");
+    auto how_to = [&] {
+        std::vector<std::string> lines;
+        for (const auto& c : m.g.platform.renderer.calls)
+            if (c.kind == rt::headless::DrawCall::label &&
+                c.text.find("STEER") != std::string::npos)
+                lines.push_back(c.text);
+        return lines;
+    };
+    m.g.run(1);
+    EXPECT_EQ(how_to(), (std::vector<std::string>{"DRAG TO STEER, HOLD TO FIRE"}));
+    m.g.run(6 * 30 - 2);
+    EXPECT_EQ(how_to().size(), 1u);
+    m.g.run(1);
+    EXPECT_TRUE(how_to().empty());
+}
+
 TEST(GameOver, ToTheShopOrFromTrainingToTheMenu) {
     struct Case {
         const char* room;

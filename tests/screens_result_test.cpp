@@ -1,5 +1,7 @@
 // The result room: items on their timings, the pass mark, next and retry.
+#include "game/obj_control.hpp"
 #include "game/result_screen.hpp"
+#include "runtime/whole_number.hpp"
 #include "screens_harness.hpp"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,39 @@ struct ResultScreen : testing::Test {
     }
     obj_next2& next() { return *g.e.first<obj_next2>(); }
 };
+
+// The kill item's text over its picture this frame.
+std::vector<std::string> kill_text(test::Game& g) {
+    std::vector<std::string> out;
+    for (const auto& c : g.platform.renderer.calls)
+        if (c.kind == rt::headless::DrawCall::label && c.y >= 320 && c.y < 384)
+            out.push_back(c.text);
+    return out;
+}
+
+TEST_F(ResultScreen, TheKillItemShowsTheKillsAndTheFewestThatPass) {
+    struct Case {
+        double stage, kils;
+        const char* need; // more than 24 kills a tier
+    };
+    for (Case c : {Case{1, 0, "NEED 25 TO PASS"}, Case{7, 49, "NEED 49 TO PASS"},
+                   Case{30, 300, "NEED 145 TO PASS"}}) {
+        SCOPED_TRACE(c.stage);
+        open(c.stage, c.kils);
+        g.run(31);
+        EXPECT_EQ(kill_text(g),
+                  (std::vector<std::string>{"SHOT DOWN " + rt::whole_text(c.kils), c.need}));
+    }
+}
+
+TEST(Rating, TheFewestKillsThatPassAreTheFirstThatRateThePassMark) {
+    for (double tier : {1.0, 2.0, 6.0, 10.0}) {
+        double need = obj_control::fewest_kills_for(obj_procentaj::kPassMark, tier);
+        EXPECT_GE(obj_control::rating_for(50 - need / tier), obj_procentaj::kPassMark) << tier;
+        EXPECT_LT(obj_control::rating_for(50 - (need - 1) / tier), obj_procentaj::kPassMark)
+            << tier;
+    }
+}
 
 TEST_F(ResultScreen, ItemsComeOnTheirTimings) {
     open(3, 40);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 namespace {
 
 using namespace game;
@@ -123,6 +126,48 @@ TEST(Shop, AnOwnedWeaponIsTakenUpAgainForNothing) {
     EXPECT_EQ(shop.c.bullet, 3);
     EXPECT_EQ(shop.g.e.score, 0);
     EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
+}
+
+// The small print drawn over the item at p this frame, shadows left out.
+std::set<std::string> tag_at(test::Game& g, Point p) {
+    std::set<std::string> out;
+    for (const auto& c : g.platform.renderer.calls)
+        if (c.kind == rt::headless::DrawCall::label && c.name == "fnt_small" &&
+            std::abs(c.x - p.x) <= 48 && std::abs(c.y - p.y) <= 48)
+            out.insert(c.text);
+    return out;
+}
+
+TEST(Shop, EachItemShowsItsPriceAndThePilotLevelItNeeds) {
+    ShopVisit shop(0, 1);
+    shop.c.bulletN(3) = 1;
+    shop.open();
+    struct Case {
+        Point item;
+        std::set<std::string> tag;
+    };
+    const Case cases[] = {
+        {kHpItem, {"250"}},
+        {kBombItem, {"200"}},
+        {kPlane2, {"25000", "Lv 5"}},
+        {kPlane3, {"50000", "Lv 10"}},
+        {weapon_item(1), {"1000", "Lv 1"}},
+        {weapon_item(3), {"OWNED"}},
+        {weapon_item(12), {"99000", "Lv 12"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tag_at(shop.g, c.item), c.tag) << c.item.x << ", " << c.item.y;
+
+    shop.c.hp = 12;
+    shop.c.magie = 2;
+    shop.g.run(2); // the frames change in the step, the tags follow in the drawing
+    EXPECT_EQ(tag_at(shop.g, kHpItem), (std::set<std::string>{"1000"}));
+    EXPECT_EQ(tag_at(shop.g, kBombItem), (std::set<std::string>{"800"}));
+    shop.c.hp = 16;
+    shop.c.magie = 3;
+    shop.g.run(1);
+    EXPECT_EQ(tag_at(shop.g, kHpItem), (std::set<std::string>{"FULL"}));
+    EXPECT_EQ(tag_at(shop.g, kBombItem), (std::set<std::string>{"FULL"}));
 }
 
 TEST(Shop, PlanesByPilotLevel) {

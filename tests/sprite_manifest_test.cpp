@@ -4,6 +4,8 @@
 #include "platform_test_files.hpp"
 #include "runtime/sprite.hpp"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +47,36 @@ TEST(SpriteManifest, TheLargestSpritesOfTheGameStillLoad) {
     bank.load_file(file);
     EXPECT_EQ(bank.get("spr_bar").frames, 101);
     EXPECT_EQ(bank.get("spr_room").height, 704);
+}
+
+} // namespace
+
+namespace {
+
+// The plane is hit on a small core about its cockpit, whichever contact it is;
+// everything else it meets is hit a little inside its picture.
+TEST(SpriteManifest, CombatBoxesAreACoreForThePlaneAndInsideEveryPicture) {
+    rt::SpriteBank bank;
+    bank.load_dir(std::filesystem::path(SKIES_SOURCE_DIR) / "assets" / "sprites");
+    for (const char* name : {"spr_MyPlane", "spr_my2", "spr_my3"}) {
+        const rt::Rect& b = bank.get(name).bbox;
+        EXPECT_TRUE(b.w >= 16 && b.w <= 24 && b.h >= 16 && b.h <= 24)
+            << name << " is " << b.w << " x " << b.h;
+    }
+    for (const char* name :
+         {"spr_MyPlane",      "spr_my2",     "spr_my3",           "spr_enemy1",
+          "spr_enemy1prim",   "spr_enemy2",  "spr_enemy3",        "spr_enemy3prim",
+          "spr_enemy4",       "spr_enemy5",  "spr_enemy5prim",    "spr_enemy6",
+          "spr_enemy6prim",   "spr_enemy7",  "spr_enemy8",        "spr_enemy8prim",
+          "spr_enemy_boss",   "spr_bullet1", "spr_bullet2",       "spr_bullet3",
+          "spr_bullet4",      "spr_special", "spr_enemy_bullet1", "spr_bullet_nou",
+          "spr_enemy_bullet2"}) {
+        const rt::Sprite& s = bank.get(name);
+        ASSERT_TRUE(s.has_bbox) << name;
+        EXPECT_TRUE(s.bbox.x >= 1 && s.bbox.y >= 1 && s.bbox.x + s.bbox.w <= s.width - 1 &&
+                    s.bbox.y + s.bbox.h <= s.height - 1)
+            << name << " reaches its picture's edge";
+    }
 }
 
 } // namespace

@@ -12,8 +12,8 @@ void RecordingRenderer::draw_sprite(const Sprite& s, int frame, double x, double
 }
 
 void RecordingRenderer::draw_text(const std::string& font, double x, double y,
-                                  const std::string& text, Color) {
-    if (record) calls.push_back({DrawCall::label, font, 0, x, y, 1, text});
+                                  const std::string& text, Color, Align align) {
+    if (record) calls.push_back({DrawCall::label, font, 0, x, y, 1, text, align});
 }
 
 void RecordingRenderer::fill_rect(const Rect& r, Color) {

@@ -18,6 +18,7 @@ struct DrawCall {
     double x = 0, y = 0;
     double alpha = 1;
     std::string text;
+    Align align = Align::left;
 };
 
 class RecordingRenderer : public Renderer {
@@ -25,8 +26,8 @@ class RecordingRenderer : public Renderer {
     void begin_frame(int, int) override { calls.clear(); }
     void draw_sprite(const Sprite& s, int frame, double x, double y, double alpha,
                      double angle) override;
-    void draw_text(const std::string& font, double x, double y, const std::string& text,
-                   Color) override;
+    void draw_text(const std::string& font, double x, double y, const std::string& text, Color,
+                   Align align) override;
     void fill_rect(const Rect& r, Color) override;
     std::vector<DrawCall> calls; // this frame's
     bool record = true;          // off for long simulations

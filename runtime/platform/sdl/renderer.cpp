@@ -169,7 +169,9 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
     }
     if (p->kind == FrameKind::label) {
         box.w = float(sprite.width * s); // the label centres on the whole picture
-        int px = std::clamp(int(sprite.height * kLabelHeight), kLabelMinPx, kLabelMaxPx);
+        int px = p->label_px
+                     ? p->label_px
+                     : std::clamp(int(sprite.height * kLabelHeight), kLabelMinPx, kLabelMaxPx);
         draw_label(p->label_for(frame), px, box, alpha);
     } else if (p->placeholder() && sprite.frames > 1) {
         draw_text_at(text_.default_font(), kFrameNumberPx, x - sprite.origin_x + 2,
@@ -193,11 +195,12 @@ void SdlRenderer::draw_label(const std::string& text, int room_px, const SDL_FRe
 }
 
 void SdlRenderer::draw_text_at(const std::string& font, int room_px, double x, double y,
-                               const std::string& text, Color color) {
+                               const std::string& text, Color color, Align align) {
     const TextCache::Image* image = text_.get(font, text, room_px);
     if (!image) return;
-    SDL_FRect dst{float(box_.x + x * box_.scale), float(box_.y + y * box_.scale), float(image->w),
-                  float(image->h)};
+    double shift = align == Align::centre ? image->w / 2.0 : align == Align::right ? image->w : 0;
+    SDL_FRect dst{float(box_.x + x * box_.scale - shift), float(box_.y + y * box_.scale),
+                  float(image->w), float(image->h)};
     snap(dst, image->w, image->h);
     flush_clear();
     SDL_SetTextureColorMod(image->texture, color.r, color.g, color.b);
@@ -206,8 +209,8 @@ void SdlRenderer::draw_text_at(const std::string& font, int room_px, double x, d
 }
 
 void SdlRenderer::draw_text(const std::string& font, double x, double y, const std::string& text,
-                            Color color) {
-    if (shown_) draw_text_at(font, 0, x, y, text, color);
+                            Color color, Align align) {
+    if (shown_) draw_text_at(font, 0, x, y, text, color, align);
 }
 
 void SdlRenderer::fill_rect(const Rect& r, Color color) {

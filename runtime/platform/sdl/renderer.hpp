@@ -27,7 +27,7 @@ class SdlRenderer : public Renderer {
     void draw_sprite(const Sprite& sprite, int frame, double x, double y, double alpha,
                      double angle) override;
     void draw_text(const std::string& font, double x, double y, const std::string& text,
-                   Color color) override;
+                   Color color, Align align) override;
     void fill_rect(const Rect& r, Color color) override;
     void end_frame() override;
 
@@ -45,7 +45,7 @@ class SdlRenderer : public Renderer {
     void flush_clear();
     void draw_label(const std::string& text, int room_px, const SDL_FRect& box, double alpha);
     void draw_text_at(const std::string& font, int room_px, double x, double y,
-                      const std::string& text, Color color);
+                      const std::string& text, Color color, Align align = Align::left);
 
     SDL_Renderer* renderer_;
     SpriteArt& art_;

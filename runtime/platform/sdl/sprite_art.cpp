@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -71,6 +72,9 @@ Picture read_picture(const Sprite& s) {
         } else if (key == "label") {
             p.kind = FrameKind::label;
             p.label = value;
+        } else if (key == "label_size") {
+            p.label_px = std::atoi(value.c_str());
+            if (p.label_px < 6 || p.label_px > 96) fail("label_size must be 6 to 96");
         } else if (key == "fill") {
             if (value != "horizontal") fail("fill must be horizontal");
         } else if (key == "under") {
@@ -85,6 +89,7 @@ Picture read_picture(const Sprite& s) {
         if (p.kind == FrameKind::label) fail("label and fill cannot both be set");
         p.kind = FrameKind::fill;
     }
+    if (p.label_px && p.kind != FrameKind::label) fail("label_size needs label");
     if (!p.under_file.empty() && (p.kind != FrameKind::fill || p.file.empty()))
         fail("under needs fill and file");
     if (!p.file.empty()) {

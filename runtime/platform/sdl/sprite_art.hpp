@@ -3,6 +3,8 @@
 //   file  = plane.svg     the picture; frames side by side when frames > 1 and
 //                         there is no label or fill
 //   label = Stage %d      every frame is the picture plus this text, %d its number
+//   label_size = 24       with label: the text's height in room pixels (else
+//                         a part of the picture's height)
 //   fill  = horizontal    frame i shows the picture's left i/(frames-1)
 //   under = track.svg     with fill: drawn whole beneath it (the empty track)
 //   color = #d04040       the outlined box drawn while a sprite has no picture yet
@@ -29,11 +31,12 @@ struct Picture {
     std::string svg;            // the file's contents
     FrameKind kind = FrameKind::strip;
     std::string label;
+    int label_px = 0; // 0: by the picture's height
     Color color{170, 170, 170, 255};
     int columns = 1; // frames side by side in the texture (a placeholder has one box)
     SDL_Texture* texture = nullptr;
     int texture_w = 0, texture_h = 0;
-    bool opaque = false; // no transparent pixel: copied, not blended, when drawn whole
+    bool opaque = false;              // no transparent pixel: copied, not blended, when drawn whole
     std::filesystem::path under_file; // a fill's track, drawn whole beneath it
     std::string under_svg;
     SDL_Texture* under = nullptr;
