@@ -67,11 +67,7 @@ int main(int argc, char** argv) {
         rt::SpriteBank sprites;
         sprites.load_dir(options->assets / "sprites");
         std::set<std::string> sounds = rt::sound_names(options->assets / "sounds");
-        if (std::string missing = game::first_missing_asset(sprites, sounds); !missing.empty())
-            throw rt::AssetError(
-                (options->assets / (missing.rfind("sprite", 0) == 0 ? "sprites" : "sounds"))
-                    .string() +
-                ": no " + missing + " is declared");
+        game::check_assets(options->assets, sprites, sounds);
         namespace settings = game::settings;
         const std::string settings_file = "settings.ini";
         std::map<std::string, std::string> values = rt::read_settings(

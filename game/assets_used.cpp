@@ -1,16 +1,34 @@
 #include "game/assets_used.hpp"
 
+#include "runtime/ini.hpp"
 #include "runtime/sprite.hpp"
 
 namespace game {
 
-std::string first_missing_asset(const rt::SpriteBank& sprites,
-                                const std::set<std::string>& sounds) {
+std::string first_missing_asset(const rt::SpriteBank& sprites, const std::set<std::string>& sounds,
+                                const std::set<std::string>& fonts) {
     for (std::string_view name : kSpritesUsed)
         if (!sprites.find(std::string(name))) return "sprite " + std::string(name);
     for (std::string_view name : kSoundsUsed)
         if (!sounds.count(std::string(name))) return "sound " + std::string(name);
+    for (std::string_view name : kFontsUsed)
+        if (!fonts.count(std::string(name))) return "font " + std::string(name);
     return {};
+}
+
+void check_assets(const std::filesystem::path& assets, const rt::SpriteBank& sprites,
+                  const std::set<std::string>& sounds) {
+    const std::filesystem::path font_manifest = assets / "fonts.ini";
+    std::set<std::string> fonts;
+    for (const std::string& name : rt::IniFile::load(font_manifest).sections())
+        fonts.insert(name);
+    const std::string missing = first_missing_asset(sprites, sounds, fonts);
+    if (missing.empty()) return;
+    auto is = [&](const char* kind) { return missing.rfind(kind, 0) == 0; };
+    const std::filesystem::path where = is("sprite ")  ? assets / "sprites"
+                                        : is("sound ") ? assets / "sounds"
+                                                       : font_manifest;
+    throw rt::AssetError(where.string() + ": no " + missing + " is declared");
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 // Every sprite and sound the game's code names, so that a manifest that lacks
 // one stops the game at start instead of failing mid-stage.
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -88,8 +89,17 @@ inline constexpr std::string_view kSoundsUsed[] = {
     "snd_Explosion1", "snd_Explosion2", "snd__click",     "snd_apare",       "snd_aword",  "snd_bg",
     "snd_cancel",     "snd_hit",        "snd_procentaj0", "snd_procentaj50", "snd_upgrade"};
 
-// "sprite NAME" or "sound NAME" for the first one the manifests do not
-// declare; empty when every one is there.
-std::string first_missing_asset(const rt::SpriteBank& sprites, const std::set<std::string>& sounds);
+inline constexpr std::string_view kFontsUsed[] = {"fnt_hud", "fnt_small", "fnt_tiny"};
+
+// "sprite NAME", "sound NAME" or "font NAME" for the first one the manifests
+// do not declare; empty when every one is there.
+std::string first_missing_asset(const rt::SpriteBank& sprites, const std::set<std::string>& sounds,
+                                const std::set<std::string>& fonts);
+
+// Checks the asset folder's manifests (the sprites and sounds already read,
+// and fonts.ini) against the names above; throws AssetError naming the
+// manifest and the first one missing.
+void check_assets(const std::filesystem::path& assets, const rt::SpriteBank& sprites,
+                  const std::set<std::string>& sounds);
 
 } // namespace game

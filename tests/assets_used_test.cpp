@@ -38,13 +38,18 @@ template <std::size_t N> std::set<std::string> as_set(const std::string_view (&l
 TEST(AssetsUsed, TheListIsWhatTheCodeNames) {
     EXPECT_EQ(as_set(game::kSpritesUsed), named_in_sources("spr"));
     EXPECT_EQ(as_set(game::kSoundsUsed), named_in_sources("snd"));
+    EXPECT_EQ(as_set(game::kFontsUsed), named_in_sources("fnt"));
 }
 
 TEST(AssetsUsed, TheGamesManifestsDeclareEveryOne) {
-    const auto sounds = rt::sound_names(fs::path(SKIES_SOURCE_DIR) / "assets" / "sounds");
-    EXPECT_EQ(game::first_missing_asset(test::game_sprites(), sounds), "");
-    EXPECT_EQ(game::first_missing_asset(rt::SpriteBank{}, sounds), "sprite spr_MyPlane");
-    EXPECT_EQ(game::first_missing_asset(test::game_sprites(), {}), "sound snd_Explosion1");
+    const fs::path assets = fs::path(SKIES_SOURCE_DIR) / "assets";
+    const auto sounds = rt::sound_names(assets / "sounds");
+    EXPECT_NO_THROW(game::check_assets(assets, test::game_sprites(), sounds));
+    const std::set<std::string> fonts = {"fnt_hud", "fnt_small", "fnt_tiny"};
+    EXPECT_EQ(game::first_missing_asset(rt::SpriteBank{}, sounds, fonts), "sprite spr_MyPlane");
+    EXPECT_EQ(game::first_missing_asset(test::game_sprites(), {}, fonts), "sound snd_Explosion1");
+    EXPECT_EQ(game::first_missing_asset(test::game_sprites(), sounds, {"fnt_hud"}),
+              "font fnt_small");
 }
 
 } // namespace

@@ -37,6 +37,11 @@ struct Breakage {
     const char* named; // the file the message must name
 };
 
+// The fonts the game uses beside fnt_hud, whole, for the cases that break fnt_hud.
+#define kOtherFonts                                                                                \
+    "[fnt_small]\nfile = /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf\nsize = 13\n"        \
+    "[fnt_tiny]\nfile = /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf\nsize = 10\n"
+
 TEST(PlatformAssets, BrokenAssetStopsTheGameNamingTheFile) {
     const Breakage cases[] = {
         {"sprite manifest line", "sprites/zz_broken.ini", "[spr_broken]\nsize = banana\n",
@@ -58,10 +63,15 @@ TEST(PlatformAssets, BrokenAssetStopsTheGameNamingTheFile) {
          "[spr_broken]\nsize = 8 x 8\nlabel = X\nlabel_size = 500\n", "zz_broken.ini"},
         {"sound manifest", "sounds/zz_broken.ini", "[snd_broken]\nwave = kazoo\n", "zz_broken.ini"},
         {"a sound the game uses", "sounds/combat.ini", "; emptied\n", "sound snd_"},
+        {"a font the game uses", "fonts.ini",
+         "[fnt_hud]\nfile = /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf\nsize = 20\n",
+         "fonts.ini: no font fnt_small"},
         {"a garbage sprite manifest", "sprites/screens.ini", "\x01\x02 not a manifest",
          "sprite spr_"},
-        {"missing font", "fonts.ini", "[fnt_hud]\nfile = gone.ttf\nsize = 20\n", "gone.ttf"},
-        {"malformed font", "fonts.ini", "[fnt_hud]\nfile = bad.ttf\nsize = 20\n", "bad.ttf"},
+        {"missing font", "fonts.ini", "[fnt_hud]\nfile = gone.ttf\nsize = 20\n" kOtherFonts,
+         "gone.ttf"},
+        {"malformed font", "fonts.ini", "[fnt_hud]\nfile = bad.ttf\nsize = 20\n" kOtherFonts,
+         "bad.ttf"},
     };
     for (const Breakage& c : cases) {
         test::ScratchDir dir("assets");
