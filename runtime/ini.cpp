@@ -1,11 +1,12 @@
 #include "runtime/ini.hpp"
 
+#include "runtime/number_text.hpp"
+
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,9 +39,7 @@ IniFile::~IniFile() {
 }
 
 std::string IniFile::format_real(double value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    return real_to_text(value);
 }
 
 std::optional<double> IniFile::parse_real(const std::string& text) {
@@ -52,10 +51,7 @@ std::optional<double> IniFile::parse_real(const std::string& text) {
     if (b < e && text[b] == '"' && e - b >= 2 && text[e - 1] == '"') ++b, --e;
     if (b < e && text[b] == '+') ++b;
     if (b == e) return std::nullopt;
-    double v = 0;
-    auto [p, ec] = std::from_chars(text.data() + b, text.data() + e, v);
-    if (ec != std::errc() || p != text.data() + e) return std::nullopt;
-    return v;
+    return text_to_real(std::string_view(text).substr(b, e - b));
 }
 
 double IniFile::read_real(const std::string& section, const std::string& key,

@@ -138,8 +138,9 @@ std::vector<SoundRecipe> read_sound_file(const std::filesystem::path& file) {
         bool has_end = false;
         for (const auto& [key, value] : ini.entries(section)) {
             if (key == "wave") {
+                const std::string& name = value; // a lambda may not capture a binding in C++20
                 auto it = std::find_if(std::begin(kWaves), std::end(kWaves),
-                                       [&](const NamedWave& w) { return value == w.name; });
+                                       [&](const NamedWave& w) { return name == w.name; });
                 if (it == std::end(kWaves))
                     fail("wave must be square, triangle, sine, saw or noise");
                 s.wave = it->wave;
