@@ -1,6 +1,7 @@
 // The game's executable: reads the assets and settings, opens the desktop
 // platform and runs the game on it.
 //   thirty_skies [--assets DIR] [--frames N] [--seed N]
+#include "game/assets_used.hpp"
 #include "game/game.hpp"
 #include "runtime/ads_local.hpp"
 #include "runtime/engine.hpp"
@@ -62,6 +63,12 @@ int main(int argc, char** argv) {
     try {
         rt::SpriteBank sprites;
         sprites.load_dir(options->assets / "sprites");
+        std::set<std::string> sounds = rt::sound_names(options->assets / "sounds");
+        if (std::string missing = game::first_missing_asset(sprites, sounds); !missing.empty())
+            throw rt::AssetError(
+                (options->assets / (missing.rfind("sprite", 0) == 0 ? "sprites" : "sounds"))
+                    .string() +
+                ": no " + missing + " is declared");
         rt::sdl::Settings settings =
             rt::sdl::load_settings(options->assets / "settings.ini", std::cerr);
         rt::sdl::Desktop desktop(options->assets, sprites, settings);
@@ -72,7 +79,6 @@ int main(int argc, char** argv) {
         engine.set_settings(settings.values);
         engine.data_dir = desktop.data_dir();
         engine.seed(options->seed ? *options->seed : std::random_device{}());
-        std::set<std::string> sounds = rt::sound_names(options->assets / "sounds");
         engine.set_known_sounds(sounds);
         game::install(engine);
         engine.start();

@@ -1,6 +1,7 @@
 #include "game/ads.hpp"
 
 #include "game/globals.hpp"
+#include "runtime/engine.hpp"
 
 namespace game {
 

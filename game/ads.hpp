@@ -2,7 +2,7 @@
 // The game's side of advertising: showing a ready interstitial, the
 // short-lived banner object, and the interstitial timer of the shop.
 
-#include "runtime/engine.hpp"
+#include "runtime/instance.hpp"
 
 namespace game {
 

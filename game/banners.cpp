@@ -53,7 +53,7 @@ void obj_complete::reach_marker(rt::Instance& marker) {
 
 void obj_complete::on_alarm(int index) {
     if (index != 0) return;
-    control(engine()).hp = 4;
+    control(engine()).hp = kStartingHp;
     engine().goto_room("rm_stage_end");
 }
 

@@ -2,7 +2,7 @@
 // What every button of the menus, the result screen and the promotions shares:
 // a press on it clicks; each type acts on the release.
 
-#include "runtime/engine.hpp"
+#include "runtime/instance.hpp"
 
 namespace game {
 
@@ -11,7 +11,7 @@ inline constexpr const char* kCancelSound = "snd_cancel";
 
 class Button : public rt::Instance {
   public:
-    void on_touch_press() override { engine().play_sound(kClickSound); }
+    void on_touch_press() override;
 };
 
 } // namespace game

@@ -5,7 +5,9 @@
 #include "game/hurt_blink.hpp"
 #include "game/obj_control.hpp"
 #include "game/player_shots.hpp"
+#include "game/progress.hpp"
 #include "game/spawn.hpp"
+#include "runtime/engine.hpp"
 
 namespace game {
 
@@ -53,7 +55,7 @@ double shot_damage(double level) {
     if (level < 5) return 1;
     if (level < 9) return 2;
     if (level < 11) return 3;
-    if (level <= 12) return 4;
+    if (level <= kWeaponLevels) return 4;
     return 0;
 }
 
@@ -75,7 +77,7 @@ rt::Instance& create_enemy(rt::Engine& e, stages::Kind kind, double x, double y)
 }
 
 bool is_enemy(const rt::Instance& inst) {
-    return dynamic_cast<const Enemy*>(&inst) != nullptr;
+    return rt::Engine::counts_as<Enemy>(inst);
 }
 
 // ---- every kind -------------------------------------------------------------

@@ -6,7 +6,7 @@
 // weapon level, with a hurt window after each damaging hit. What tells the
 // kinds apart is their row of the kind table (enemies.cpp).
 
-#include "runtime/engine.hpp"
+#include "runtime/instance.hpp"
 #include "stages/schedule.hpp"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "game/globals.hpp"
 #include "game/obj_control.hpp"
+#include "runtime/engine.hpp"
 
 namespace game {
 

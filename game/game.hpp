@@ -2,9 +2,11 @@
 // Everything the game adds to an engine: rooms in their order, timelines,
 // collision handlers and the sounds it may play.
 
-#include "runtime/engine.hpp"
-
 #include <filesystem>
+
+namespace rt {
+class Engine;
+}
 
 namespace game {
 

@@ -1,28 +1,13 @@
 #include "game/menus.hpp"
 
 #include "game/obj_control.hpp"
+#include "runtime/engine.hpp"
+#include "runtime/whole_number.hpp"
+
+#include <optional>
+#include <string>
 
 namespace game {
-
-namespace {
-
-// Progress back to its starting values; the score is kept. Kills are cleared
-// too, so the count of an earlier stage never rates the new stage 1.
-void reset_progress(obj_control& c) {
-    c.misiuni = 0;
-    c.bullet = 0;
-    c.magie = 0;
-    c.hp = 4;
-    c.ship = 1;
-    c.level = 1;
-    c.expr = 0;
-    c.stage = 1;
-    for (int n = 1; n <= 12; ++n)
-        c.bulletN(n) = 0;
-    c.kils = 0;
-}
-
-} // namespace
 
 void obj_loading::on_create() {
     image_speed = 0.05;
@@ -55,7 +40,7 @@ void obj_yes::on_touch_release() {
     rt::Engine& e = engine();
     e.destroy_all<obj_are_you>();
     e.destroy_all<obj_no>();
-    reset_progress(control(e));
+    control(e).reset_progress();
     e.goto_room("lv1");
     destroy();
 }
@@ -79,10 +64,17 @@ void obj_continue::on_touch_release() {
     engine().goto_room("rm_buy");
 }
 
+void obj_training::on_touch_release() {
+    engine().goto_room("lv2");
+}
+
+void obj_exit::on_touch_release() {
+    engine().end_game();
+}
+
 void obj_misiuniA::on_touch_release() {
-    int frame = static_cast<int>(image_index);
-    if (frame >= 1 && frame <= kMissions && frame == image_index)
-        engine().goto_room("lv" + std::to_string(frame));
+    if (std::optional<int> frame = rt::whole_in(image_index, 1, kMissions))
+        engine().goto_room("lv" + std::to_string(*frame));
 }
 
 } // namespace game

@@ -54,13 +54,13 @@ class obj_continue : public Button {
 class obj_training : public Button {
     RT_OBJECT(obj_training, "spr_training")
   public:
-    void on_touch_release() override { engine().goto_room("lv2"); }
+    void on_touch_release() override;
 };
 
 class obj_exit : public Button {
     RT_OBJECT(obj_exit, "spr_exit")
   public:
-    void on_touch_release() override { engine().end_game(); }
+    void on_touch_release() override;
 };
 
 // A mission button: its frame, 1 to 18, names the room lv1 to lv18 it enters.

@@ -6,8 +6,9 @@
 #include "game/obj_control.hpp"
 #include "game/player_shots.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/whole_number.hpp"
 
-#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -64,11 +65,11 @@ const std::vector<VolleyShot> kVolleys[] = {
      {&make<obj_bullet442>, 0, 0},
      {&make<obj_bullet445>, 0, 0}},
 };
-constexpr int kLevels = static_cast<int>(std::size(kVolleys));
+static_assert(std::size(kVolleys) == kWeaponLevels + 1);
 
 // 0, 1 or 2 for plane types 1 to 3; -1 for any other value.
 int ship_index(double ship) {
-    return (ship == 1 || ship == 2 || ship == 3) ? static_cast<int>(ship) - 1 : -1;
+    return rt::whole_in(ship, 1, kPlaneTypes).value_or(0) - 1;
 }
 
 } // namespace
@@ -81,7 +82,7 @@ void obj_MyPlane::on_create() {
     canshoot = 1;
     click = 0;
     shoot2 = 1;
-    hp = 4;
+    hp = kStartingHp;
     hurt = 0;
 }
 
@@ -143,7 +144,7 @@ void obj_MyPlane::on_step() {
     hp = c.hp;
     const int ship = ship_index(c.ship);
     if (ship >= 0) set_sprite(kPlaneSprite[ship]);
-    if (hp == 0) {
+    if (hp <= 0) {
         remove_bomb_key();
         e.change<obj_Explosion2>(*this);
         e.play_sound("snd_Explosion2");
@@ -167,8 +168,9 @@ void obj_MyPlane::on_global_touch_hold() {
 }
 
 void obj_MyPlane::fire_volley() {
-    if (!(bullet >= 0 && bullet < kLevels) || bullet != std::floor(bullet)) return;
-    const int level = static_cast<int>(bullet);
+    const std::optional<int> weapon = rt::whole_in(bullet, 0, kWeaponLevels);
+    if (!weapon) return;
+    const int level = *weapon;
     can_shoot = 0;
     if (level == 3) stanga = stanga == 1 ? 0 : 1;
     const double px = x, py = y;

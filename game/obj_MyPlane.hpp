@@ -3,8 +3,10 @@
 // the finger, fires a volley every 15 frames while the finger is down, drops a
 // bomb on a tap of its on-screen bomb key, and loses a hit point on every
 // contact with an enemy or an enemy shot outside its 30 invulnerable frames.
-// At 0 hit points it turns into obj_Explosion2.
+// With no hit points left it turns into obj_Explosion2.
 
+#include "game/hud_layout.hpp"
+#include "game/progress.hpp"
 #include "runtime/instance.hpp"
 #include "runtime/types.hpp"
 
@@ -21,16 +23,16 @@ class obj_click : public rt::Instance {
 class obj_MyPlane : public rt::Instance {
     RT_OBJECT(obj_MyPlane, "spr_MyPlane")
   public:
-    double can_shoot = 1; // the next volley may fire
-    double shoot2 = 1;    // weapon level 2's delayed second shot may still come
-    double stanga = 0;    // side of the latest level-3 shot: 1 at 100 degrees
-    double canshoot = 1;  // the bomb key may drop a bomb
-    double click = 0;     // 1 during the bomb lock: no marker, no bomb
-    double bullet = 0;    // weapon level, copied from obj_control in every step
-    double hp = 4;        // copy of obj_control's hp, refreshed in every step
-    double hurt = 0;      // 1 while invulnerable after a hit
+    double can_shoot = 1;    // the next volley may fire
+    double shoot2 = 1;       // weapon level 2's delayed second shot may still come
+    double stanga = 0;       // side of the latest level-3 shot: 1 at 100 degrees
+    double canshoot = 1;     // the bomb key may drop a bomb
+    double click = 0;        // 1 during the bomb lock: no marker, no bomb
+    double bullet = 0;       // weapon level, copied from obj_control in every step
+    double hp = kStartingHp; // copy of obj_control's hp, refreshed in every step
+    double hurt = 0;         // 1 while invulnerable after a hit
 
-    static constexpr rt::Rect kBombKey{362, 640, 48, 48};
+    static constexpr rt::Rect kBombKey = hud::kBombKey;
 
     void on_create() override;
     void on_alarm(int index) override;

@@ -4,19 +4,11 @@
 #include "game/save.hpp"
 #include "game/settings.hpp"
 #include "runtime/engine.hpp"
-
-#include <cmath>
+#include "stages/stages.hpp"
 
 namespace game {
 
 namespace {
-
-// Experience a level needs, by band of levels: [first, last] levels and need.
-struct LevelBand {
-    double above, below, need;
-};
-constexpr LevelBand kLevelBands[] = {
-    {-INFINITY, 5, 100}, {4, 9, 200}, {8, 13, 400}, {12, INFINITY, 600}};
 
 // Rating frames by band of p = 50 - kills / tier: p >= low (or > low when
 // low_open), p < high (or <= high when high_closed).
@@ -36,8 +28,6 @@ constexpr RatingBand kRatingBands[] = {
     {36, false, 39, false, 5},  {39, false, 41, false, 4},  {41, false, 44, false, 3},
     {44, false, 46, false, 2},  {46, false, 49, true, 1},   {50, false, 50, true, 0},
 };
-
-constexpr int kSaveLoadDelay = 10;
 
 } // namespace
 
@@ -62,22 +52,13 @@ void obj_control::on_create() {
     ads.load_interstitial();
     g.interLoading = 1;
 
-    misiuni = 0;
-    bullet = 0;
-    magie = 0;
-    hp = 4;
-    ship = 1;
-    level = 1;
-    expr = 0;
-    stage = 1;
-    engine().score = 0;
+    reset_progress();
+    engine().score = kStartingScore;
+}
+
+void obj_control::reset_progress() {
+    static_cast<Progress&>(*this) = Progress{};
     kils = 0;
-    procentaj = 0;
-    procentaj_disp = 0;
-    stage_disp = 0;
-    kils_disp = 0;
-    for (int n = 1; n <= 12; ++n)
-        bulletN(n) = 0;
 }
 
 void obj_control::on_game_start() {
@@ -106,8 +87,8 @@ void obj_control::on_step() {
             expr = 0;
         }
     }
-    for (int k = 1; k <= 10; ++k)
-        if (stage >= 5 * k - 4 && stage < 5 * k + 1) stage_disp = k;
+    // A stage outside the tiers keeps the tier it had.
+    if (std::optional<int> tier = stages::tier(stage)) stage_disp = *tier;
     kils_disp = kils / stage_disp;
     procentaj = 50 - kils_disp;
     if (int frame = rating_for(procentaj); frame >= 0) procentaj_disp = frame;

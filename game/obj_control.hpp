@@ -2,31 +2,25 @@
 // The game-state controller: one persistent instance that holds the player's
 // progress and the current stage's kill count for the whole run.
 
+#include "game/progress.hpp"
 #include "runtime/instance.hpp"
-
-#include <array>
 
 namespace game {
 
-class obj_control : public rt::Instance {
+class obj_control : public rt::Instance, public Progress {
     RT_OBJECT(obj_control, nullptr)
   public:
-    double stage = 1;
-    double level = 1;
-    double expr = 0;
+    static constexpr int kSaveLoadDelay = 10; // frames from the game's start to the load
+
     double kils = 0;
-    double bullet = 0;
-    std::array<double, 13> bullets{}; // bullets[1..12]: weapon level owned; [0] unused
-    double ship = 1;
-    double hp = 4;
-    double magie = 0;
-    double misiuni = 0;
     double stage_disp = 0;
     double kils_disp = 0;
     double procentaj = 0;
     double procentaj_disp = 0;
 
-    double& bulletN(int n) { return bullets.at(static_cast<std::size_t>(n)); }
+    // Progress back to a new game's; the score is kept. Kills are cleared too,
+    // so the count of an earlier stage never rates the new stage 1.
+    void reset_progress();
 
     void on_create() override;
     void on_game_start() override;

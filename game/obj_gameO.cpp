@@ -18,7 +18,7 @@ void obj_gameO::on_create() {
 void obj_gameO::on_alarm(int index) {
     if (index != 0) return;
     rt::Engine& e = engine();
-    control(e).hp = 4;
+    control(e).hp = kStartingHp;
     e.goto_room(e.room_index() == kTrainingRoom ? "rm_main" : "rm_buy");
 }
 

@@ -1,12 +1,13 @@
 #include "game/obj_set.hpp"
 
 #include "game/ads.hpp"
-#include "game/button.hpp"
-#include "game/globals.hpp"
+#include "game/hud_layout.hpp"
 #include "game/obj_control.hpp"
-#include "game/save.hpp"
+#include "game/progress.hpp"
 #include "game/shop.hpp"
+#include "runtime/engine.hpp"
 #include "runtime/sprite.hpp"
+#include "runtime/whole_number.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,43 +17,30 @@ namespace game {
 
 namespace {
 
-constexpr const char* kShopRoom = "rm_buy";
 constexpr const char* kFont = "fnt_hud";
 constexpr rt::Color kWhite{255, 255, 255, 255};
 
-struct ShopKey {
-    rt::Rect rect;
-    rt::Key key;
-    rt::VirtualKeyHandle Globals::*handle;
-    const char* picture; // drawn at the rectangle's corner
-};
-// In the order they are added.
-constexpr ShopKey kShopKeys[] = {
-    {{192, 560, 96, 48}, rt::Key::space, &Globals::Next, "spr_next"},
-    {{24, 560, 144, 48}, rt::Key::shift, &Globals::Upgrade, "spr_upgrade"},
-    {{416, 640, 96, 48}, rt::Key::alt, &Globals::Back, "spr_back"},
-};
-// The order their pictures are drawn in: upgrade, next, back.
-constexpr int kShopKeyDrawOrder[] = {1, 0, 2};
+// The experience bar is full at this value, which stands for a level band's need.
+constexpr double kExprBarFull = 100;
 
-// Experience shown on the bar: each level band's need maps to 100.
-struct ExprBand {
-    double above, below, divisor;
-};
-constexpr ExprBand kExprBands[] = {{-INFINITY, 5, 1}, {4, 9, 2}, {8, 13, 4}, {12, INFINITY, 6}};
-
-bool is_whole_in(double v, double lo, double hi) {
-    return v == std::floor(v) && v >= lo && v <= hi;
-}
-
-void draw(rt::Engine& e, rt::Renderer& r, const char* name, double frame, double px, double py) {
+void draw(rt::Engine& e, rt::Renderer& r, const char* name, double frame, hud::At at) {
     const rt::Sprite& s = e.sprite(name);
-    int f = std::clamp(static_cast<int>(std::floor(frame)), 0, s.frames - 1);
-    r.draw_sprite(s, f, px, py);
+    // Clamped as a real first: a field far out of range is no integer overflow.
+    double whole = std::isfinite(frame) ? std::floor(frame) : 0;
+    int f = static_cast<int>(std::clamp(whole, 0.0, double(s.frames - 1)));
+    r.draw_sprite(s, f, at.x, at.y);
 }
 
+void text(rt::Renderer& r, hud::At at, const std::string& s) {
+    r.draw_text(kFont, at.x, at.y, s, kWhite);
+}
+
+// The whole part of v as digits. The save file's bounds keep the score and
+// level far inside a long long; whatever else comes is clamped, not wrapped.
 std::string whole(double v) {
-    return std::to_string(static_cast<long long>(std::floor(v)));
+    if (!std::isfinite(v)) return "0";
+    constexpr double kLimit = 9e18;
+    return std::to_string(static_cast<long long>(std::clamp(std::floor(v), -kLimit, kLimit)));
 }
 
 } // namespace
@@ -62,36 +50,21 @@ bool obj_set::in_shop() const {
 }
 
 void obj_set::on_create() {
-    if (in_shop()) add_shop_keys();
-    hp = 4;
+    if (in_shop()) shop_keys::add(engine());
+    hp = kStartingHp;
     expr = 0;
     set_alarm(0, kFirstBanner);
 }
 
-void obj_set::add_shop_keys() {
-    remove_shop_keys(); // never a second set
-    Globals& g = globals(engine());
-    for (const ShopKey& k : kShopKeys)
-        g.*k.handle = engine().input().add_virtual_key(k.rect, k.key);
-}
-
-void obj_set::remove_shop_keys() {
-    Globals& g = globals(engine());
-    for (const ShopKey& k : kShopKeys) {
-        if (g.*k.handle) engine().input().remove_virtual_key(g.*k.handle);
-        g.*k.handle = {};
-    }
-}
-
 void obj_set::on_room_end() {
-    if (in_shop()) remove_shop_keys();
+    if (in_shop()) shop_keys::remove(engine());
 }
 
 void obj_set::on_step() {
     const obj_control& c = control(engine());
     hp = c.hp;
-    for (const ExprBand& b : kExprBands)
-        if (c.level > b.above && c.level < b.below) expr = c.expr / b.divisor;
+    for (const LevelBand& b : kLevelBands)
+        if (c.level > b.above && c.level < b.below) expr = c.expr / (b.need / kExprBarFull);
 }
 
 void obj_set::on_alarm(int index) {
@@ -103,40 +76,30 @@ void obj_set::on_alarm(int index) {
 // The shop's keys act in the shop only, so a desktop keyboard's space or alt
 // during a stage neither saves nor leaves it.
 void obj_set::on_key_press(rt::Key key) {
-    if (!in_shop()) return;
-    if (key == rt::Key::space || key == rt::Key::alt || key == rt::Key::shift)
-        engine().play_sound(kClickSound);
+    if (in_shop()) shop_keys::press(engine(), key);
 }
 
 void obj_set::on_key_release(rt::Key key) {
-    if (!in_shop()) return;
-    rt::Engine& e = engine();
-    if (key == rt::Key::space || key == rt::Key::alt) {
-        control(e).kils = 0;
-        save_game(e);
-        e.goto_room(key == rt::Key::space ? "lv1" : "rm_main");
-    } else if (key == rt::Key::shift) {
-        purchase_pass(e);
-    }
+    if (in_shop()) shop_keys::release(engine(), key);
 }
 
 void obj_set::on_draw_gui(rt::Renderer& r) {
     rt::Engine& e = engine();
     const obj_control& c = control(e);
-    draw(e, r, "spr_hud_panel", image_index, 0, 628);
-    draw(e, r, "spr_score_icon", 0, 8, 668);
-    draw(e, r, "spr_expr_bar", expr, 160, 636);
-    draw(e, r, "spr_expr_frame", 0, 160, 636);
-    r.draw_text(kFont, 40, 662, whole(e.score), kWhite);
-    r.draw_text(kFont, 240, 662, whole(c.level), kWhite);
-    r.draw_text(kFont, 192, 662, "Lv.", kWhite);
-    draw(e, r, "spr_live_bar1", hp, 8, 636);
-    draw(e, r, "spr_live_bar2", hp, 8, 636);
-    if (in_shop())
-        for (int i : kShopKeyDrawOrder)
-            draw(e, r, kShopKeys[i].picture, 0, kShopKeys[i].rect.x, kShopKeys[i].rect.y);
-    if (is_whole_in(c.bullet, 0, 12)) draw(e, r, "spr_wepons_dr", c.bullet, 306, 640);
-    if (is_whole_in(c.magie, 1, 3)) draw(e, r, "spr_bonus_dr", c.magie, 362, 640);
+    draw(e, r, "spr_hud_panel", image_index, hud::kPanel);
+    draw(e, r, "spr_score_icon", 0, hud::kScoreIcon);
+    draw(e, r, "spr_expr_bar", expr, hud::kExprBar);
+    draw(e, r, "spr_expr_frame", 0, hud::kExprBar);
+    text(r, hud::kScore, whole(e.score));
+    text(r, hud::kLevel, whole(c.level));
+    text(r, hud::kLevelLabel, "Lv.");
+    draw(e, r, "spr_live_bar1", hp, hud::kLifeBars);
+    draw(e, r, "spr_live_bar2", hp, hud::kLifeBars);
+    if (in_shop()) shop_keys::draw(e, r);
+    if (rt::is_whole_in(c.bullet, 0, kWeaponLevels))
+        draw(e, r, "spr_wepons_dr", c.bullet, hud::kWeapon);
+    if (rt::is_whole_in(c.magie, 1, kMostBombs))
+        draw(e, r, "spr_bonus_dr", c.magie, {hud::kBombKey.x, hud::kBombKey.y});
 }
 
 } // namespace game

@@ -1,9 +1,9 @@
 #pragma once
-// The heads-up display along the bottom of the screen. In the shop it also
-// owns the shop's three on-screen keys and the purchase; everywhere it runs
-// the banner advertisement's cycle.
+// The heads-up display along the bottom of the screen. It runs the banner
+// advertisement's cycle everywhere, and in the shop it holds the shop's keys.
 
-#include "runtime/engine.hpp"
+#include "game/progress.hpp"
+#include "runtime/instance.hpp"
 
 namespace game {
 
@@ -12,7 +12,7 @@ class obj_set : public rt::Instance {
   public:
     static constexpr int kFirstBanner = 1; // frames after creation
     static constexpr int kBannerEvery = 450;
-    double hp = 4;
+    double hp = kStartingHp;
     double expr = 0; // experience scaled to 0-100 over the current level band
 
     void on_create() override;
@@ -26,8 +26,6 @@ class obj_set : public rt::Instance {
 
   private:
     bool in_shop() const;
-    void add_shop_keys();
-    void remove_shop_keys();
 };
 
 } // namespace game

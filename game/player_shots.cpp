@@ -2,9 +2,11 @@
 
 #include "game/obj_MyPlane.hpp"
 #include "game/obj_control.hpp"
+#include "game/progress.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/whole_number.hpp"
 
-#include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace game {
@@ -20,7 +22,6 @@ constexpr ShotLook kMainShot[] = {
     {"spr_bullet4", 0, 90, 10},
 };
 constexpr ShotLook kLevel3Left = {"spr_bullet1", 3, 100, 8};
-constexpr int kMaxLevel = 12;
 constexpr double kMainShotTopLine = -16;
 
 struct SideShotRow {
@@ -47,11 +48,7 @@ constexpr ShardRow kShards[] = {{0, 90}, {1, 135}, {2, 45},  {3, 180},
                                 {4, 0},  {5, 225}, {6, 315}, {7, 270}};
 constexpr double kShardSpeed = 10;
 
-// The row of a whole weapon level from 0 to 12, or nothing.
-std::optional<int> level_row(double level) {
-    if (!(level >= 0 && level <= kMaxLevel) || level != std::floor(level)) return std::nullopt;
-    return static_cast<int>(level);
-}
+static_assert(std::size(kMainShot) == kWeaponLevels + 1);
 
 } // namespace
 
@@ -73,7 +70,7 @@ void obj_Player_Bullet::on_step() {
         destroy();
         return;
     }
-    std::optional<int> row = level_row(bullet);
+    std::optional<int> row = rt::whole_in(bullet, 0, kWeaponLevels);
     if (!row) return;
     show(*row == 3 && stanga == 1 ? kLevel3Left : kMainShot[*row]);
 }
@@ -85,8 +82,7 @@ void obj_Player_Bullet::touch_plane(const obj_MyPlane& plane) {
 void SideShot::on_step() {
     bullet = control(engine()).bullet;
     const SideShotRow& row = kSideShots[row_];
-    if (bullet >= row.lowest_level && bullet <= row.highest_level && bullet == std::floor(bullet))
-        show(row.look);
+    if (rt::is_whole_in(bullet, row.lowest_level, row.highest_level)) show(row.look);
 }
 
 void obj_special::on_create() {

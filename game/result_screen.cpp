@@ -2,12 +2,10 @@
 
 #include "game/obj_control.hpp"
 #include "game/save.hpp"
+#include "runtime/engine.hpp"
+#include "stages/stages.hpp"
 
 namespace game {
-
-namespace {
-constexpr double kLastStage = 30;
-} // namespace
 
 void obj_stage_menu::on_create() {
     image_speed = 0;
@@ -51,7 +49,7 @@ void obj_procentaj::on_alarm(int index) {
     }
     e.play_sound("snd_procentaj50");
     e.each<obj_next2>([](obj_next2& next) { next.image_index = 1; });
-    if (control(e).stage == kLastStage) e.create<obj_congradulation>(16, 112);
+    if (control(e).stage == stages::kLastStage) e.create<obj_congradulation>(16, 112);
 }
 
 void obj_next2::on_create() {
@@ -68,7 +66,7 @@ void obj_next2::on_touch_release() {
     if (image_index != 1) return;
     rt::Engine& e = engine();
     obj_control& c = control(e);
-    if (c.stage < kLastStage) {
+    if (c.stage < stages::kLastStage) {
         c.kils = 0;
         c.stage += 1;
         save_game(e);

@@ -5,11 +5,13 @@
 #include "game/menus.hpp"
 #include "game/obj_MyPlane.hpp"
 #include "game/obj_control.hpp"
+#include "game/obj_muzic.hpp"
 #include "game/obj_set.hpp"
 #include "game/result_screen.hpp"
 #include "game/scenery.hpp"
 #include "game/shop.hpp"
 #include "game/stage_driver.hpp"
+#include "runtime/engine.hpp"
 
 namespace game {
 
@@ -39,7 +41,7 @@ void fill_shop(rt::RoomDef& room) {
     for (int frame = 1; frame <= 2; ++frame)
         room.place<obj_ships>(kShopColumn[1 + frame], kShopRow[0],
                               [frame](obj_ships& s) { s.image_index = frame; });
-    for (int k = 1; k <= 12; ++k)
+    for (int k = 1; k <= kWeaponLevels; ++k)
         room.place<obj_weapon>(kShopColumn[(k - 1) % 4], kShopRow[1 + (k - 1) / 4],
                                [k](obj_weapon& w) { w.image_index = k; });
     room.place<obj_ins>(0, 0);

@@ -2,10 +2,14 @@
 
 #include "game/game.hpp"
 #include "game/obj_control.hpp"
+#include "runtime/engine.hpp"
 #include "runtime/ini.hpp"
+#include "runtime/whole_number.hpp"
+#include "stages/stages.hpp"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -13,7 +17,25 @@ namespace {
 
 constexpr const char* kSection = "save";
 
-enum class Range { any, whole_1_30, whole_0_12, ship, whole_from_1, from_0, flag };
+// What a key may hold. The upper bounds lie far beyond anything play can
+// reach and keep every value one the HUD can print and the game can count on.
+struct Range {
+    double lo, hi;
+    bool whole;
+    bool holds(double v) const { return whole ? rt::is_whole_in(v, lo, hi) : v >= lo && v <= hi; }
+};
+constexpr double kMostScore = 1e15;   // whole numbers stay exact in a double below 2^53
+constexpr double kMostLevel = 1e6;    // some 600 experience a level
+constexpr double kMostExpr = 1e9;
+constexpr double kMostMissions = 1e9; // in size, either sign
+constexpr Range kStage{1, stages::kStageCount, true};
+constexpr Range kWeapon{0, kWeaponLevels, true};
+constexpr Range kShip{1, kPlaneTypes, true};
+constexpr Range kLevel{1, kMostLevel, true};
+constexpr Range kExpr{0, kMostExpr, false};
+constexpr Range kScore{0, kMostScore, false};
+constexpr Range kMissions{-kMostMissions, kMostMissions, false};
+constexpr Range kFlag{0, 1, true};
 
 struct Key {
     std::string name;
@@ -21,39 +43,26 @@ struct Key {
     Range range;
 };
 
-bool in_range(double v, Range r) {
-    if (!std::isfinite(v)) return false;
-    bool whole = v == std::floor(v);
-    switch (r) {
-    case Range::any:
-        return true;
-    case Range::whole_1_30:
-        return whole && v >= 1 && v <= 30;
-    case Range::whole_0_12:
-        return whole && v >= 0 && v <= 12;
-    case Range::ship:
-        return v == 1 || v == 2 || v == 3;
-    case Range::whole_from_1:
-        return whole && v >= 1;
-    case Range::from_0:
-        return v >= 0;
-    case Range::flag:
-        return v == 0 || v == 1;
-    }
-    return false;
-}
-
 // The keys in the order they are written and read, with the field each holds.
+// A new game's progress gives the fallbacks.
 std::vector<std::pair<Key, double*>> keys(rt::Engine& e) {
     obj_control& c = control(e);
-    std::vector<std::pair<Key, double*>> out = {
-        {{"misiuni", 0, Range::any}, &c.misiuni}, {{"bullet", 0, Range::whole_0_12}, &c.bullet},
-        {{"ship", 1, Range::ship}, &c.ship},      {{"level", 1, Range::whole_from_1}, &c.level},
-        {{"expr", 0, Range::from_0}, &c.expr},    {{"stage", 1, Range::whole_1_30}, &c.stage},
-        {{"score", 0, Range::from_0}, &e.score},
+    static const Progress fresh;
+    auto of = [&](const char* name, double Progress::*field, Range range) {
+        return std::pair<Key, double*>{{name, fresh.*field, range}, &(c.*field)};
     };
-    for (int n = 1; n <= 12; ++n)
-        out.push_back({{"bullet" + std::to_string(n), 0, Range::flag}, &c.bulletN(n)});
+    std::vector<std::pair<Key, double*>> out = {
+        of("misiuni", &Progress::misiuni, kMissions),
+        of("bullet", &Progress::bullet, kWeapon),
+        of("ship", &Progress::ship, kShip),
+        of("level", &Progress::level, kLevel),
+        of("expr", &Progress::expr, kExpr),
+        of("stage", &Progress::stage, kStage),
+        {{"score", kStartingScore, kScore}, &e.score},
+    };
+    for (std::size_t n = 1; n < fresh.bullets.size(); ++n)
+        out.push_back(
+            {{"bullet" + std::to_string(n), fresh.bullets[n], kFlag}, &c.bullets[n]});
     return out;
 }
 
@@ -63,7 +72,8 @@ void load_game(rt::Engine& e) {
     rt::IniFile ini(save_path(e));
     for (auto& [key, field] : keys(e)) {
         double v = ini.read_real(kSection, key.name, key.fallback);
-        *field = in_range(v, key.range) ? v : key.fallback;
+        // NaN fails every bound; -0 is stored as 0.
+        *field = !key.range.holds(v) ? key.fallback : v == 0 ? 0.0 : v;
     }
     ini.close();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The save file "save.ini": the player's progress, section "save".
 
-#include "runtime/engine.hpp"
+#include "runtime/instance.hpp"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/scenery.hpp"
 
 #include "game/settings.hpp"
+#include "runtime/engine.hpp"
 
 namespace game {
 

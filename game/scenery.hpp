@@ -1,18 +1,9 @@
 #pragma once
-// Music, the promotion buttons and the drifting island.
+// The promotion buttons and the drifting island.
 
 #include "game/button.hpp"
 
 namespace game {
-
-// Plays the background music for as long as its room lasts.
-class obj_muzic : public rt::Instance {
-    RT_OBJECT(obj_muzic, nullptr)
-  public:
-    static constexpr const char* kMusic = "snd_bg";
-    void on_room_start() override { engine().loop_sound(kMusic); }
-    void on_room_end() override { engine().stop_sound(kMusic); }
-};
 
 // A button that opens one of the three store links of the settings.
 class StoreButton : public Button {

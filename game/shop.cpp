@@ -2,13 +2,33 @@
 
 #include "game/button.hpp"
 #include "game/game.hpp"
+#include "game/globals.hpp"
 #include "game/obj_control.hpp"
+#include "game/save.hpp"
+#include "runtime/engine.hpp"
+
+#include <iterator>
 
 namespace game {
 
 namespace {
 
 constexpr const char* kUpgradeSound = "snd_upgrade";
+
+struct ShopKey {
+    rt::Rect rect;
+    rt::Key key;
+    rt::VirtualKeyHandle Globals::*handle;
+    const char* picture; // drawn at the rectangle's corner
+};
+// In the order they are added.
+constexpr ShopKey kShopKeys[] = {
+    {{192, 560, 96, 48}, rt::Key::space, &Globals::Next, "spr_next"},
+    {{24, 560, 144, 48}, rt::Key::shift, &Globals::Upgrade, "spr_upgrade"},
+    {{416, 640, 96, 48}, rt::Key::alt, &Globals::Back, "spr_back"},
+};
+// The order their pictures are drawn in: upgrade, next, back.
+constexpr int kShopKeyDrawOrder[] = {1, 0, 2};
 
 struct SkilsOffer {
     int frame;
@@ -24,7 +44,7 @@ constexpr SkilsOffer kSkilsOffers[] = {
 // Price of weapon level k (index k); level k also needs pilot level k.
 constexpr double kWeaponPrices[] = {0,     1000,  2000,  4000,  7000,  10000, 20000,
                                     40000, 50000, 60000, 70000, 80000, 99000};
-constexpr int kWeaponLevels = 12;
+static_assert(std::size(kWeaponPrices) == kWeaponLevels + 1);
 
 struct ShipOffer {
     int frame;
@@ -36,15 +56,15 @@ constexpr ShipOffer kShipOffers[] = {{1, 2, 25000, 4}, {2, 3, 50000, 9}};
 
 // The hit-point item's frame for hp, or -1 where no row holds it.
 int hp_frame(double hp) {
-    if (hp == 4) return 1;
-    if (hp > 4 && hp <= 8) return 2;
+    if (hp == kStartingHp) return 1;
+    if (hp > kStartingHp && hp <= 8) return 2;
     if (hp > 8 && hp <= 12) return 3;
     if (hp > 12 && hp <= 16) return obj_skils::kFullHp;
     return -1;
 }
 
 int bomb_frame(double magie) {
-    for (int m = 0; m <= 3; ++m)
+    for (int m = 0; m <= kMostBombs; ++m)
         if (magie == m) return 4 + m;
     return -1;
 }
@@ -91,6 +111,9 @@ void obj_ships::on_step() {
         if (image_index == o.frame && control(engine()).ship > o.frame) destroy();
 }
 
+namespace {
+
+// Buys or takes up whatever the light is on, then puts the light out.
 void purchase_pass(rt::Engine& e) {
     obj_control& c = control(e);
     auto sell_if = [&e](bool allowed, double price) {
@@ -135,6 +158,47 @@ void purchase_pass(rt::Engine& e) {
     });
     e.destroy_all<obj_lumina>();
 }
+
+} // namespace
+
+namespace shop_keys {
+
+void add(rt::Engine& e) {
+    remove(e);
+    Globals& g = globals(e);
+    for (const ShopKey& k : kShopKeys)
+        g.*k.handle = e.input().add_virtual_key(k.rect, k.key);
+}
+
+void remove(rt::Engine& e) {
+    Globals& g = globals(e);
+    for (const ShopKey& k : kShopKeys) {
+        if (g.*k.handle) e.input().remove_virtual_key(g.*k.handle);
+        g.*k.handle = {};
+    }
+}
+
+void press(rt::Engine& e, rt::Key key) {
+    if (key == rt::Key::space || key == rt::Key::alt || key == rt::Key::shift)
+        e.play_sound(kClickSound);
+}
+
+void release(rt::Engine& e, rt::Key key) {
+    if (key == rt::Key::space || key == rt::Key::alt) {
+        control(e).kils = 0;
+        save_game(e);
+        e.goto_room(key == rt::Key::space ? "lv1" : "rm_main");
+    } else if (key == rt::Key::shift) {
+        purchase_pass(e);
+    }
+}
+
+void draw(rt::Engine& e, rt::Renderer& r) {
+    for (int i : kShopKeyDrawOrder)
+        r.draw_sprite(e.sprite(kShopKeys[i].picture), 0, kShopKeys[i].rect.x, kShopKeys[i].rect.y);
+}
+
+} // namespace shop_keys
 
 void add_shop_collisions(rt::Engine& e) {
     // A light on a full item goes out at once: nothing is left to buy there.

@@ -2,7 +2,7 @@
 // The shop's goods and the selection light. An item's frame is its state:
 // which upgrade it offers, or that it is owned or full.
 
-#include "runtime/engine.hpp"
+#include "runtime/instance.hpp"
 
 namespace game {
 
@@ -46,8 +46,17 @@ class obj_lumina : public rt::Instance {
     void on_create() override { depth = -1; }
 };
 
-// The upgrade key's work: buys or takes up whatever the light is on, then
-// puts the light out.
-void purchase_pass(rt::Engine& e);
+inline constexpr const char* kShopRoom = "rm_buy";
+
+// The shop's three on-screen keys, held by the HUD while it stands in the
+// shop: next (space) and back (alt) save and leave, for the stage or the main
+// menu; upgrade (shift) buys or takes up whatever the light is on.
+namespace shop_keys {
+void add(rt::Engine& e); // never a second set
+void remove(rt::Engine& e);
+void press(rt::Engine& e, rt::Key key);
+void release(rt::Engine& e, rt::Key key);
+void draw(rt::Engine& e, rt::Renderer& r);
+} // namespace shop_keys
 
 } // namespace game

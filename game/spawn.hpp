@@ -1,7 +1,7 @@
 #pragma once
 // Making enemies and banners by kind, for the spawn schedules.
 
-#include "runtime/engine.hpp"
+#include "runtime/instance.hpp"
 #include "stages/schedule.hpp"
 
 namespace game {

@@ -2,19 +2,18 @@
 
 #include "game/obj_control.hpp"
 #include "runtime/engine.hpp"
-
-#include <cmath>
+#include "stages/stages.hpp"
 
 namespace game {
 
 void obj_level1::on_create() {
-    double s = control(engine()).stage;
-    if (s < 1 || s > 30 || s != std::floor(s)) return; // no schedule, no waves
-    engine().start_timeline(*this, static_cast<int>(s) - 1, 0, false);
+    const double s = control(engine()).stage;
+    if (!stages::is_stage(s)) return; // no schedule, no waves
+    engine().start_timeline(*this, stages::schedule_number(static_cast<int>(s)), 0, false);
 }
 
 void obj_level_trng::on_create() {
-    engine().start_timeline(*this, kTrainingSchedule, 0, true);
+    engine().start_timeline(*this, stages::kTrainingScheduleNumber, 0, true);
 }
 
 } // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// Starts the current stage's schedule (number stage - 1) when the stage room begins.
+// Starts the current stage's schedule when the stage room begins.
 class obj_level1 : public rt::Instance {
     RT_OBJECT(obj_level1, nullptr)
   public:
@@ -16,7 +16,6 @@ class obj_level1 : public rt::Instance {
 class obj_level_trng : public rt::Instance {
     RT_OBJECT(obj_level_trng, nullptr)
   public:
-    static constexpr int kTrainingSchedule = 33;
     void on_create() override;
 };
 

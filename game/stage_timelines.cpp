@@ -3,6 +3,7 @@
 #include "game/banners.hpp"
 #include "game/game.hpp"
 #include "game/spawn.hpp"
+#include "runtime/engine.hpp"
 #include "stages/moment.hpp"
 
 namespace game {

@@ -160,6 +160,7 @@ void Engine::start_timeline(Instance& on, int number, long position, bool loop) 
     on.timeline_ = number;
     on.timeline_pos_ = position;
     on.timeline_loop_ = loop;
+    ++on.timeline_run_;
     const auto& moments = it->second.moments;
     on.timeline_next_ = static_cast<std::size_t>(
         std::upper_bound(moments.begin(), moments.end(), position,
@@ -169,6 +170,7 @@ void Engine::start_timeline(Instance& on, int number, long position, bool loop) 
 
 void Engine::stop_timeline(Instance& on) {
     on.timeline_ = -1;
+    ++on.timeline_run_;
 }
 
 // ---- the frame -------------------------------------------------------------
@@ -271,13 +273,19 @@ void Engine::run_timelines() {
         if (it == timelines_.end()) continue;
         const auto& moments = it->second.moments;
         ++inst->timeline_pos_;
+        // A moment may stop the run or start another one: the rest of this
+        // list is then no longer the instance's.
+        const std::uint32_t run = inst->timeline_run_;
+        auto same_run = [&] {
+            return instances_[i].get() == inst && !inst->destroyed() && inst->timeline_run_ == run;
+        };
         while (inst->timeline_next_ < moments.size() &&
                moments[inst->timeline_next_].time <= inst->timeline_pos_) {
             const auto& m = moments[inst->timeline_next_++];
             m.action(*inst);
-            if (instances_[i].get() != inst || inst->destroyed() || inst->timeline_ < 0) break;
+            if (!same_run()) break;
         }
-        if (instances_[i].get() != inst || inst->timeline_ < 0) continue;
+        if (!same_run()) continue;
         long last = moments.empty() ? 0 : moments.back().time;
         if (inst->timeline_next_ >= moments.size() && inst->timeline_pos_ >= last) {
             if (inst->timeline_loop_) {
@@ -440,7 +448,9 @@ void Engine::run_collisions() {
                 Instance* other = instances_[j].get();
                 Box theirs;
                 // An earlier handler may have moved either side.
-                if (other->destroyed() || !self->collision_box(mine) ||
+                // Or changed it into a type this rule is not for.
+                if (other->destroyed() || !collides_as(other->type(), collisions_[r].other) ||
+                    !self->collision_box(mine) ||
                     !other->collision_box(theirs) || !mine.overlaps(theirs))
                     continue;
                 collisions_[r].run(*self, *other);

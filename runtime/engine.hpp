@@ -68,6 +68,11 @@ class Engine {
     template <class T> int count() const;
     template <class T, class F> void each(F&& fn);
     template <class T> void destroy_all();
+    // The same as collisions see types: T itself and every type that collides
+    // as T, in creation order.
+    template <class T> static bool counts_as(const Instance& inst);
+    template <class T> int count_as() const;
+    template <class T, class F> void each_as(F&& fn);
     int instance_count() const;
     // Every live instance, in creation order.
     template <class F> void each_instance(F&& fn) const;
@@ -271,6 +276,25 @@ template <class T, class F> void Engine::each(F&& fn) {
 
 template <class T> void Engine::destroy_all() {
     each<T>([](T& t) { t.destroy(); });
+}
+
+template <class T> bool Engine::counts_as(const Instance& inst) {
+    return collides_as(inst.type(), &T::static_type());
+}
+
+template <class T> int Engine::count_as() const {
+    int n = 0;
+    for (const auto& i : instances_)
+        n += !i->destroyed() && counts_as<T>(*i) ? 1 : 0;
+    return n;
+}
+
+template <class T, class F> void Engine::each_as(F&& fn) {
+    std::vector<Instance*> snapshot; // handlers may create or destroy
+    for (const auto& i : instances_)
+        if (counts_as<T>(*i)) snapshot.push_back(i.get());
+    for (Instance* i : snapshot)
+        if (!i->destroyed()) fn(static_cast<T&>(*i));
 }
 
 template <class F> void Engine::each_instance(F&& fn) const {

@@ -123,6 +123,8 @@ class Instance {
     long timeline_pos_ = 0;
     std::size_t timeline_next_ = 0;
     bool timeline_loop_ = false;
+    // Counts starts and stops, so a moment that replaces the run is noticed.
+    std::uint32_t timeline_run_ = 0;
 };
 
 } // namespace rt

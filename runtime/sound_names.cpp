@@ -2,21 +2,21 @@
 
 #include "runtime/ini.hpp"
 #include "runtime/sprite.hpp"
+#include "runtime/synth.hpp"
 
 namespace rt {
 
 std::set<std::string> sound_names(const std::filesystem::path& dir) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec))
-        throw AssetError(dir.string() + ": sound folder not found");
+    SoundFiles files = sound_files(dir);
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.path().extension() != ".ini") continue;
-        IniFile ini(entry.path());
-        if (!ini.loaded()) throw AssetError(entry.path().string() + ": cannot read sound manifest");
+    for (const auto& file : files.manifests) {
+        IniFile ini(file);
+        if (!ini.loaded()) throw AssetError(file.string() + ": cannot read sound manifest");
         for (const std::string& s : ini.sections())
             names.insert(s);
     }
+    for (const auto& file : files.scores)
+        names.insert(file.stem().string());
     return names;
 }
 

@@ -11,7 +11,8 @@ namespace rt {
 
 int Sprite::wrap_frame(double index) const {
     if (frames <= 0 || !std::isfinite(index)) return 0;
-    long long i = static_cast<long long>(std::floor(index)) % frames;
+    // In reals: an index far past any integer still wraps.
+    double i = std::fmod(std::floor(index), double(frames));
     return static_cast<int>(i < 0 ? i + frames : i);
 }
 
@@ -38,6 +39,12 @@ bool parse_numbers(const std::string& text, std::vector<double>& out) {
     return true;
 }
 
+// Far above any picture of a 512 x 704 room, and low enough that every
+// frame of a sprite can be drawn into memory at start-up.
+constexpr double kMaxSide = 4096;
+constexpr double kMaxFrames = 1024;
+constexpr double kMaxPixels = 32.0 * 1024 * 1024; // width x height x frames
+
 } // namespace
 
 void SpriteBank::load_file(const std::filesystem::path& file) {
@@ -53,8 +60,10 @@ void SpriteBank::load_file(const std::filesystem::path& file) {
         std::vector<double> n;
         for (const auto& [key, value] : ini.entries(section)) {
             if (key == "size") {
-                if (!parse_numbers(value, n) || n.size() != 2 || n[0] <= 0 || n[1] <= 0)
+                if (!parse_numbers(value, n) || n.size() != 2 || n[0] < 1 || n[1] < 1)
                     fail("size must be W x H");
+                if (n[0] > kMaxSide || n[1] > kMaxSide)
+                    fail("size is larger than " + std::to_string(int(kMaxSide)) + " pixels a side");
                 s.width = static_cast<int>(n[0]);
                 s.height = static_cast<int>(n[1]);
             } else if (key == "origin") {
@@ -70,12 +79,16 @@ void SpriteBank::load_file(const std::filesystem::path& file) {
                 if (!parse_numbers(value, n) || n.size() != 1 || n[0] < 1 ||
                     n[0] != std::floor(n[0]))
                     fail("frames must be a whole number of 1 or more");
+                if (n[0] > kMaxFrames)
+                    fail("frames is more than " + std::to_string(int(kMaxFrames)));
                 s.frames = static_cast<int>(n[0]);
             } else {
                 s.attributes[key] = value;
             }
         }
         if (s.width <= 0) fail("size is missing");
+        if (double(s.width) * s.height * s.frames > kMaxPixels)
+            fail("size x frames is more than " + std::to_string(int(kMaxPixels)) + " pixels");
         if (!s.has_bbox) {
             s.bbox = {0, 0, double(s.width), double(s.height)};
             s.has_bbox = s.attribute("collision", "yes") != "no";

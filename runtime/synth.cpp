@@ -4,7 +4,6 @@
 #include "runtime/sprite.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -14,7 +13,6 @@ namespace rt {
 
 namespace {
 
-constexpr double kMaxSeconds = 60;
 // Each note of a tune fades out over its last moments, so notes stay apart
 // and the loop joins without a click.
 constexpr double kNoteRelease = 0.03;
@@ -29,40 +27,12 @@ constexpr NamedWave kWaves[] = {{"square", Wave::square},
                                 {"saw", Wave::saw},
                                 {"noise", Wave::noise}};
 
-// Semitones above C within an octave.
-int semitone(char letter) {
-    constexpr int kSteps[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
-    return kSteps[letter - 'A'];
-}
-
-bool parse_int(std::string_view s, int& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
-}
-
-// "C5/8", "F#4/4", "Bb3/2", "R/8".
+// "C5/8", "F#4/4", "Bb3/2.", "R/8": one pitch or a rest.
 bool parse_note(std::string_view token, Note& out) {
-    auto slash = token.find('/');
-    int div = 0;
-    if (slash == std::string_view::npos || !parse_int(token.substr(slash + 1), div) || div < 1)
-        return false;
-    out.length = 1.0 / div;
-    std::string_view pitch = token.substr(0, slash);
-    if (pitch == "R") {
-        out.freq = 0;
-        return true;
-    }
-    if (pitch.empty() || pitch[0] < 'A' || pitch[0] > 'G') return false;
-    int step = semitone(pitch[0]);
-    pitch.remove_prefix(1);
-    if (!pitch.empty() && (pitch[0] == '#' || pitch[0] == 'b')) {
-        step += pitch[0] == '#' ? 1 : -1;
-        pitch.remove_prefix(1);
-    }
-    int octave = 0;
-    if (!parse_int(pitch, octave) || octave < 0 || octave > 9) return false;
-    int midi = 12 * (octave + 1) + step;
-    out.freq = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+    ScoreNote n;
+    if (!parse_note_token(token, false, n) || n.freqs.size() > 1) return false;
+    out.freq = n.freqs.empty() ? 0 : n.freqs[0];
+    out.length = n.length;
     return true;
 }
 
@@ -101,7 +71,8 @@ void tone(std::vector<float>& out, const SoundRecipe& s, double f0, double f1, d
         if (fade_whole) {
             // Sound effects fall away over everything after the attack.
             double rest = seconds - s.attack;
-            if (t > s.attack && rest > 0) env *= std::max(0.0, 1.0 - (t - s.attack) / rest);
+            if (t > s.attack && rest > 0)
+                env *= std::pow(std::max(0.0, 1.0 - (t - s.attack) / rest), s.curve);
         } else {
             double release = std::min(kNoteRelease, seconds / 3);
             if (seconds - t < release) env *= (seconds - t) / release;
@@ -114,7 +85,29 @@ void tone(std::vector<float>& out, const SoundRecipe& s, double f0, double f1, d
     }
 }
 
+// Adds the low sine under an effect: a quick rise, then a fall that bends as
+// the effect's own does, its pitch swept like the effect's.
+void add_body(std::vector<float>& out, const SoundRecipe& s, int rate) {
+    auto n = static_cast<std::size_t>(std::llround(s.body_duration * rate));
+    if (out.size() < n) out.resize(n, 0.0f);
+    constexpr double kRise = 0.004;
+    double phase = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        double t = double(i) / rate, x = t / s.body_duration;
+        double env = std::min(1.0, t / kRise) * std::pow(1.0 - x, s.curve + 1);
+        out[i] += static_cast<float>(std::sin(2 * std::numbers::pi * phase) * env * s.body_volume);
+        phase += s.body_freq * std::pow(s.body_freq_end / s.body_freq, x) / rate;
+        phase -= std::floor(phase);
+    }
+}
+
 } // namespace
+
+std::optional<Wave> wave_named(std::string_view name) {
+    for (const NamedWave& w : kWaves)
+        if (name == w.name) return w.wave;
+    return std::nullopt;
+}
 
 std::vector<SoundRecipe> read_sound_file(const std::filesystem::path& file) {
     IniFile ini(file);
@@ -138,21 +131,28 @@ std::vector<SoundRecipe> read_sound_file(const std::filesystem::path& file) {
         bool has_end = false;
         for (const auto& [key, value] : ini.entries(section)) {
             if (key == "wave") {
-                const std::string& name = value; // a lambda may not capture a binding in C++20
-                auto it = std::find_if(std::begin(kWaves), std::end(kWaves),
-                                       [&](const NamedWave& w) { return name == w.name; });
-                if (it == std::end(kWaves))
-                    fail("wave must be square, triangle, sine, saw or noise");
-                s.wave = it->wave;
+                auto wave = wave_named(value);
+                if (!wave) fail("wave must be square, triangle, sine, saw or noise");
+                s.wave = *wave;
             } else if (key == "freq") {
                 s.freq = number(key, value, 1, 20000);
             } else if (key == "freq_end") {
                 s.freq_end = number(key, value, 1, 20000);
                 has_end = true;
             } else if (key == "duration") {
-                s.duration = number(key, value, 0.001, kMaxSeconds);
+                s.duration = number(key, value, 0.001, kMaxSoundSeconds);
             } else if (key == "attack") {
-                s.attack = number(key, value, 0, kMaxSeconds);
+                s.attack = number(key, value, 0, kMaxSoundSeconds);
+            } else if (key == "curve") {
+                s.curve = number(key, value, 0.25, 8);
+            } else if (key == "body_freq") {
+                s.body_freq = number(key, value, 1, 20000);
+            } else if (key == "body_freq_end") {
+                s.body_freq_end = number(key, value, 1, 20000);
+            } else if (key == "body_duration") {
+                s.body_duration = number(key, value, 0.001, kMaxSoundSeconds);
+            } else if (key == "body_volume") {
+                s.body_volume = number(key, value, 0, 1);
             } else if (key == "volume") {
                 s.volume = number(key, value, 0, 1);
             } else if (key == "tempo") {
@@ -171,30 +171,65 @@ std::vector<SoundRecipe> read_sound_file(const std::filesystem::path& file) {
             }
         }
         if (!has_end) s.freq_end = s.freq;
+        if (s.body_freq_end == 0) s.body_freq_end = s.body_freq;
+        bool any_body = s.body_volume > 0 || s.body_freq > 0 || s.body_duration > 0;
+        if (any_body && !(s.body_volume > 0 && s.body_freq > 0 && s.body_duration > 0))
+            fail("a body needs body_freq, body_duration and body_volume");
+        double length = 0;
+        for (const Note& n : s.notes)
+            length += n.length * 240 / s.tempo;
+        if (length > kMaxSoundSeconds) {
+            std::ostringstream m;
+            m << "notes last " << length << " s, more than a sound's " << kMaxSoundSeconds << " s";
+            fail(m.str());
+        }
         out.push_back(std::move(s));
     }
     return out;
 }
 
-std::vector<SoundRecipe> read_sounds(const std::filesystem::path& dir) {
+SoundFiles sound_files(const std::filesystem::path& dir) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec))
         throw AssetError(dir.string() + ": sound folder not found");
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".ini") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    auto list = [](const std::filesystem::path& folder) {
+        std::vector<std::filesystem::path> files;
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) return files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".ini") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    return {list(dir), list(dir / "scores")};
+}
+
+std::vector<SoundRecipe> read_sounds(const std::filesystem::path& dir) {
+    SoundFiles files = sound_files(dir);
     std::vector<SoundRecipe> out;
-    for (const auto& f : files)
+    for (const auto& f : files.manifests)
         for (SoundRecipe& s : read_sound_file(f))
             out.push_back(std::move(s));
+    for (const auto& f : files.scores) {
+        SoundRecipe s;
+        s.name = f.stem().string();
+        s.score = std::make_shared<const Score>(read_score_file(f, kMaxSoundSeconds));
+        out.push_back(std::move(s));
+    }
     return out;
 }
 
 std::vector<float> synthesize(const SoundRecipe& recipe, int rate) {
     std::vector<float> out;
+    if (recipe.score) {
+        ScoreRender render(recipe.score, rate);
+        out.resize(render.size());
+        render.render(0, out.size(), out.data());
+        return out;
+    }
     if (recipe.notes.empty()) {
         tone(out, recipe, recipe.freq, recipe.freq_end, recipe.duration, rate, true);
+        if (recipe.body_volume > 0) add_body(out, recipe, rate);
         return out;
     }
     double whole = 4 * 60.0 / recipe.tempo; // seconds per whole note
@@ -203,13 +238,24 @@ std::vector<float> synthesize(const SoundRecipe& recipe, int rate) {
     return out;
 }
 
+std::size_t wav_size(std::size_t samples) {
+    constexpr std::size_t kHeader = 44;
+    constexpr std::size_t kMaxBytes = 0x7fffffff; // what a buffer's int size can say
+    if (samples > (kMaxBytes - kHeader) / 2)
+        throw AssetError("a sound of " + std::to_string(samples) +
+                         " samples is too long for a WAV image");
+    return kHeader + samples * 2;
+}
+
 std::string wav_image(const std::vector<float>& samples, int rate) {
+    std::size_t size = wav_size(samples.size());
     std::string out;
+    out.reserve(size);
     auto put = [&](std::uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i)
             out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
     };
-    auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    auto data_bytes = static_cast<std::uint32_t>(size - 44);
     out += "RIFF";
     put(36 + data_bytes, 4);
     out += "WAVEfmt ";

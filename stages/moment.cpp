@@ -1,5 +1,7 @@
 #include "stages/moment.hpp"
 
+#include "stages/stages.hpp"
+
 namespace stages {
 
 namespace {
@@ -42,8 +44,8 @@ struct Runner {
 
 } // namespace
 
-Banner closing_banner(int schedule_number) {
-    return schedule_number == EndBanners::kLastStageNumber ? Banner::complit_fin : Banner::complete;
+Banner closing_banner(int number) {
+    return number == schedule_number(kLastStage) ? Banner::complit_fin : Banner::complete;
 }
 
 void run(const Moment& moment, Spawner& spawner) {

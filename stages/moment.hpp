@@ -23,8 +23,6 @@ struct SpawnArea {
 struct EndBanners {
     static constexpr Point kStageNumberAt{64, -192};
     static constexpr Point kSecondAt{64, -96};
-    // The schedule number of the last stage, whose second banner is the final one.
-    static constexpr int kLastStageNumber = 29;
 };
 
 // Every member of the shape at its point, of the kind given for its place.
@@ -57,7 +55,8 @@ struct EndMoment {
 
 using Moment = std::variant<FormationMoment, PickMoment, SingleSpawnMoment, EndMoment>;
 
-Banner closing_banner(int schedule_number);
+// The last stage's second banner is the final one.
+Banner closing_banner(int number);
 
 void run(const Moment& moment, Spawner& spawner);
 

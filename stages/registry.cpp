@@ -27,14 +27,15 @@ std::vector<Entry>& entries() {
 
 // Stages by number, then the trials.
 std::size_t rank(const Entry& e) {
+    constexpr int kLastNumber = schedule_number(kLastStage);
     if (!e.trial) {
-        if (*e.number < 0 || *e.number > EndBanners::kLastStageNumber)
+        if (*e.number < schedule_number(1) || *e.number > kLastNumber)
             throw std::logic_error("no stage is numbered as " + e.name);
         return static_cast<std::size_t>(*e.number);
     }
     const auto at = std::find(kTrialOrder.begin(), kTrialOrder.end(), e.name);
     if (at == kTrialOrder.end()) throw std::logic_error("unknown trial schedule " + e.name);
-    return static_cast<std::size_t>(EndBanners::kLastStageNumber + 1 + (at - kTrialOrder.begin()));
+    return static_cast<std::size_t>(kLastNumber + 1 + (at - kTrialOrder.begin()));
 }
 
 std::vector<Schedule> build_all() {
@@ -64,7 +65,7 @@ const std::vector<Schedule>& schedules() {
 } // namespace
 
 StageSchedule::StageSchedule(int stage, Plan plan) {
-    const int number = stage - 1;
+    const int number = schedule_number(stage);
     entries().push_back({false, "tml_lv" + std::to_string(stage), number,
                          [=] { return plan().moments(closing_banner(number)); }});
 }

@@ -4,6 +4,7 @@
 
 #include "stages/moment.hpp"
 #include "stages/stage_plan.hpp"
+#include "stages/stages.hpp"
 
 #include <optional>
 #include <string>
@@ -11,10 +12,7 @@
 
 namespace stages {
 
-// The number of the schedule the training room runs, looping.
-constexpr int kTrainingScheduleNumber = 33;
-
-// tml_lv<stage>, numbered stage - 1, closed by the end banners.
+// tml_lv<stage>, numbered schedule_number(stage), closed by the end banners.
 class StageSchedule {
   public:
     using Plan = StagePlan (*)();

@@ -17,7 +17,7 @@ enum class Kind { e1, e1p, e2, e3, e3p, e4, e5, e5p, e6, e6p, e7, e8, e8p, boss 
 enum class Banner { stages2, complete, complit_fin };
 
 class Spawner {
-public:
+  public:
     virtual ~Spawner() = default;
     virtual double room_width() const = 0;
     virtual double room_height() const = 0;
@@ -31,8 +31,9 @@ public:
 
 struct Schedule;
 
-// The schedule started under this number (stage - 1 for stages 1-30, 33 for
-// the training loop), or nullptr when none carries it.
+// The schedule started under this number (schedule_number(stage) for every
+// stage, kTrainingScheduleNumber for the training loop; stages/stages.hpp), or
+// nullptr when none carries it.
 const Schedule* find_schedule(int number);
 // Every schedule that exists, stage schedules first in stage order, then the
 // trial schedules.

@@ -317,21 +317,26 @@ TEST(EnemyContacts, AnEnemyCountsOneKillWhateverTouchesItInOneFrame) {
 }
 
 TEST(EnemyContacts, RammingCountsOneKillAndNoScoreAndCostsThePlaneAHitPoint) {
-    for (Kind kind : {Kind::e1, Kind::e8p}) {
-        test::Arena a;
-        auto& p = a.plane(256, 560);
-        const rt::Handle h = create_enemy(a.e, kind, 256, 560).handle();
-        a.run(1);
-        EXPECT_FALSE(a.e.get(h)) << int(kind);
-        EXPECT_EQ(tally(a), (Tally{0, 1, 0})) << int(kind);
-        EXPECT_EQ(a.ctl().hp, 3);
-        EXPECT_EQ(a.e.count<obj_Explosion1>(), 1);
-        // While invulnerable the plane loses nothing, and the kill still counts.
-        create_enemy(a.e, kind, p.x, p.y);
-        a.run(1);
-        EXPECT_EQ(tally(a), (Tally{0, 2, 0})) << int(kind);
-        EXPECT_EQ(a.ctl().hp, 3);
-    }
+    // Both sides act whichever of the two was made first.
+    for (bool plane_first : {true, false})
+        for (Kind kind : {Kind::e1, Kind::e8p}) {
+            SCOPED_TRACE(std::string(plane_first ? "plane first, kind " : "enemy first, kind ") +
+                         std::to_string(int(kind)));
+            test::Arena a;
+            game::obj_MyPlane* p = plane_first ? &a.plane(256, 560) : nullptr;
+            const rt::Handle h = create_enemy(a.e, kind, 256, 560).handle();
+            if (!p) p = &a.plane(256, 560);
+            a.run(1);
+            EXPECT_FALSE(a.e.get(h));
+            EXPECT_EQ(tally(a), (Tally{0, 1, 0}));
+            EXPECT_EQ(a.ctl().hp, 3);
+            EXPECT_EQ(a.e.count<obj_Explosion1>(), 1);
+            // While invulnerable the plane loses nothing, and the kill still counts.
+            create_enemy(a.e, kind, p->x, p->y);
+            a.run(1);
+            EXPECT_EQ(tally(a), (Tally{0, 2, 0}));
+            EXPECT_EQ(a.ctl().hp, 3);
+        }
 }
 
 } // namespace

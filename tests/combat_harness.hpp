@@ -25,8 +25,7 @@ struct Arena : Game {
         room.height = game::kRoomHeight;
         room.speed = game::kRoomSpeed;
         e.add_room(room);
-        boot();
-        run(11); // past the save-file load, which would reset what a test sets
+        boot_past_load();
         enter("arena");
     }
 
@@ -50,16 +49,19 @@ template <class... T> std::vector<rt::Instance*> all_of(rt::Engine& e) {
     return out;
 }
 
+// Every live instance that collides as T, in creation order.
+template <class T> std::vector<rt::Instance*> all_as(rt::Engine& e) {
+    std::vector<rt::Instance*> out;
+    e.each_as<T>([&](T& t) { out.push_back(&t); });
+    return out;
+}
+
 inline std::vector<rt::Instance*> player_shots(rt::Engine& e) {
-    using namespace game;
-    return all_of<obj_Player_Bullet, obj_bullet2, obj_bullet22, obj_bullet33, obj_bullet333,
-                  obj_bullet441, obj_bullet442, obj_bullet444, obj_bullet445>(e);
+    return all_as<game::obj_Player_Bullet>(e);
 }
 
 inline std::vector<rt::Instance*> shards(rt::Engine& e) {
-    using namespace game;
-    return all_of<obj_special, obj_special1, obj_special2, obj_special3, obj_special4, obj_special5,
-                  obj_special6, obj_special7>(e);
+    return all_as<game::obj_special>(e);
 }
 
 } // namespace test

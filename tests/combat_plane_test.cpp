@@ -382,4 +382,16 @@ TEST(PlaneHits, TheLastHitPointTurnsThePlaneIntoItsExplosionAndThenGameOver) {
     EXPECT_GE(frames, 20); // the explosion is seen before the banner comes
 }
 
+TEST(PlaneHits, NoHitPointsLeftAtOrBelowZeroIsALoss) {
+    for (double hp : {0.0, -1.0, -0.5}) {
+        SCOPED_TRACE(hp);
+        test::Arena a;
+        a.ctl().hp = hp;
+        const rt::Handle h = a.plane().handle();
+        a.run(1);
+        EXPECT_EQ(a.e.count<obj_MyPlane>(), 0);
+        EXPECT_NE(a.e.get<obj_Explosion2>(h), nullptr);
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "combat_harness.hpp"
 
 #include "game/spawn.hpp"
+#include "stages/stages.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,10 @@ rt::Timeline combat_schedule() {
 
 TEST(CombatStage, EnemiesAreShotDownBombedAndRammedAndThePlaneIsLost) {
     test::Game g;
-    g.boot();
-    g.run(11);
+    g.boot_past_load();
     g.ctl().stage = 3;
     g.ctl().magie = 1;
-    g.e.add_timeline(2, combat_schedule());
+    g.e.add_timeline(stages::schedule_number(3), combat_schedule());
     g.enter("lv1");
     auto* plane = g.e.first<obj_MyPlane>();
     ASSERT_NE(plane, nullptr);

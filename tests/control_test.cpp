@@ -70,8 +70,7 @@ TEST(LevelUp, OneLevelPerStepByBand) {
     };
     for (const Case& c : cases) {
         test::Game g;
-        g.boot();
-        g.run(10); // past the save-file load
+        g.boot_past_load();
         obj_control& ctl = g.ctl();
         ctl.level = c.level;
         ctl.expr = c.expr;

@@ -9,6 +9,8 @@
 
 namespace {
 
+using test::room;
+
 std::vector<std::string>* g_log = nullptr;
 void note(const std::string& s) {
     if (g_log) g_log->push_back(s);
@@ -34,12 +36,6 @@ struct LogGuard {
     LogGuard() { g_log = &log; }
     ~LogGuard() { g_log = nullptr; }
 };
-
-rt::RoomDef room(const char* name) {
-    rt::RoomDef r;
-    r.name = name;
-    return r;
-}
 
 TEST(EngineFrame, PhasesRunInOrder) {
     LogGuard guard;
@@ -147,6 +143,22 @@ TEST(EngineFrame, BothSidesHandleAContactAndDestroyedInstancesTakeNoMore) {
     EXPECT_EQ(t2.hits, 0);   // and the second never saw it
     EXPECT_EQ(w.e.count<obj_shot>(), 0);
     (void)shot;
+}
+
+TEST(EngineFrame, AnInstanceChangedMidPassMeetsNoRuleOfItsOldType) {
+    test::World w;
+    w.e.add_room(room("r"));
+    w.e.start();
+    auto& t = w.e.create<obj_target>(100, 100);
+    w.e.create<obj_shot>(100, 100);
+    rt::Handle second = w.e.create<obj_shot>(100, 100).handle();
+    w.e.on_collision<obj_target, obj_shot>([&](obj_target& tt, obj_shot&) {
+        ++tt.hits;
+        if (rt::Instance* s = w.e.get(second); s && tt.hits == 1) w.e.change<obj_wall>(*s);
+    });
+    w.run(1);
+    EXPECT_EQ(t.hits, 1); // the second shot became a wall before its turn came
+    EXPECT_EQ(w.e.count<obj_wall>(), 1);
 }
 
 struct obj_kid_shot : rt::Instance {
@@ -266,6 +278,8 @@ TEST(EngineFrame, AnimationWrapsAndReportsItsEnd) {
     EXPECT_EQ(still.ends, 0);
     EXPECT_EQ(still.sprite->wrap_frame(still.image_index), 1);
     EXPECT_EQ(still.sprite->wrap_frame(-1), 3);
+    EXPECT_EQ(still.sprite->wrap_frame(1e300), 0); // past every integer: still wraps
+    EXPECT_EQ(still.sprite->wrap_frame(-1e300), 0);
 }
 
 TEST(EngineMotion, SpeedDirectionAndComponentsAreOneVelocity) {

@@ -29,6 +29,12 @@ inline rt::SpriteBank plain_sprites() {
     return bank;
 }
 
+inline rt::RoomDef room(const char* name) {
+    rt::RoomDef r;
+    r.name = name;
+    return r;
+}
+
 struct World {
     rt::SpriteBank sprites = plain_sprites();
     rt::headless::HeadlessPlatform platform;

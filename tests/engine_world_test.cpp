@@ -33,6 +33,41 @@ struct obj_local : rt::Instance {
     void on_create() override { value = 1; }
 };
 
+struct obj_shell : rt::Instance {
+    RT_OBJECT(obj_shell, nullptr)
+};
+struct obj_shell_a : obj_shell {
+    RT_OBJECT_AS(obj_shell_a, nullptr, obj_shell)
+};
+struct obj_shell_b : obj_shell {
+    RT_OBJECT_AS(obj_shell_b, nullptr, obj_shell)
+};
+struct obj_shell_b_inner : obj_shell_b {
+    RT_OBJECT_AS(obj_shell_b_inner, nullptr, obj_shell_b)
+};
+
+// A query by collision parent sees what collisions see: the parent, its
+// children and theirs, in creation order; not an unrelated type or the dead.
+TEST(EngineQueries, ByCollisionParentInCreationOrder) {
+    test::World w;
+    w.e.add_room(test::room("r"));
+    w.e.start();
+    const rt::InstanceId b = w.e.create<obj_shell_b>(0, 0).id();
+    w.e.create<obj_local>(0, 0);
+    const rt::InstanceId a = w.e.create<obj_shell_a>(0, 0).id();
+    const rt::InstanceId inner = w.e.create<obj_shell_b_inner>(0, 0).id();
+    const rt::InstanceId shell = w.e.create<obj_shell>(0, 0).id();
+    w.e.create<obj_shell_a>(0, 0).destroy();
+    std::vector<rt::InstanceId> seen;
+    w.e.each_as<obj_shell>([&](obj_shell& s) { seen.push_back(s.id()); });
+    EXPECT_EQ(seen, (std::vector<rt::InstanceId>{b, a, inner, shell}));
+    EXPECT_EQ(w.e.count_as<obj_shell>(), 4);
+    EXPECT_EQ(w.e.count_as<obj_shell_b>(), 2);
+    EXPECT_EQ(w.e.count<obj_shell>(), 1);
+    EXPECT_TRUE(rt::Engine::counts_as<obj_shell>(*w.e.first<obj_shell_b_inner>()));
+    EXPECT_FALSE(rt::Engine::counts_as<obj_shell_b>(*w.e.first<obj_shell_a>()));
+}
+
 TEST(EngineRooms, DeferredChangeSetupAndPersistence) {
     test::World w;
     rt::RoomDef first;
@@ -165,6 +200,32 @@ TEST(EngineTimelines, RunEndsWithItsInstance) {
     d.destroy();
     w.run(5);
     EXPECT_EQ(fired, 0);
+}
+
+TEST(EngineTimelines, AMomentThatStartsAnotherRunEndsTheOldOnesMoments) {
+    test::World w;
+    rt::RoomDef r;
+    r.name = "r";
+    w.e.add_room(r);
+    std::vector<std::string> log;
+    rt::Timeline first;
+    first.name = "first";
+    first.moments.push_back({1, [&](rt::Instance& i) {
+                                 log.push_back("first@1");
+                                 i.engine().start_timeline(i, 2, 5);
+                             }});
+    first.moments.push_back({2, [&](rt::Instance&) { log.push_back("first@2"); }});
+    rt::Timeline second;
+    second.name = "second";
+    second.moments.push_back({3, [&](rt::Instance&) { log.push_back("second@3"); }});
+    second.moments.push_back({7, [&](rt::Instance&) { log.push_back("second@7"); }});
+    w.e.add_timeline(1, first);
+    w.e.add_timeline(2, second);
+    w.e.start();
+    auto& d = w.e.create<obj_driver>(0, 0);
+    w.e.start_timeline(d, 1);
+    w.run(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"first@1", "second@7"}));
 }
 
 struct obj_listener : rt::Instance {

@@ -60,6 +60,12 @@ struct Game {
 
     // Starts the game in rm_loading (controller created, game-start event).
     void boot() { e.start(); }
+    // Boots if needed and runs until the save file has loaded, so that fields
+    // a test sets are not overwritten by the load.
+    void boot_past_load() {
+        if (!e.running()) boot();
+        run(game::obj_control::kSaveLoadDelay);
+    }
     // Boots if needed, then enters `room` at the end of one frame.
     void enter(const std::string& room) {
         if (!e.running()) boot();

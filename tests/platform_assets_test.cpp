@@ -55,6 +55,8 @@ TEST(PlatformAssets, BrokenAssetStopsTheGameNamingTheFile) {
          "under = gone.svg\n",
          "gone.svg"},
         {"sound manifest", "sounds/zz_broken.ini", "[snd_broken]\nwave = kazoo\n", "zz_broken.ini"},
+        {"a sound the game uses", "sounds/combat.ini", "; emptied\n", "sound snd_"},
+        {"a garbage sprite manifest", "sprites/screens.ini", "\x01\x02 not a manifest", "sprite spr_"},
         {"missing font", "fonts.ini", "[fnt_hud]\nfile = gone.ttf\nsize = 20\n", "gone.ttf"},
         {"malformed font", "fonts.ini", "[fnt_hud]\nfile = bad.ttf\nsize = 20\n", "bad.ttf"},
     };

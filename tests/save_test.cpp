@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -31,8 +32,7 @@ Progress progress(test::Game& g) {
 
 TEST(SaveFile, FirstStartWithoutAFileKeepsTheStartingValues) {
     test::Game g;
-    g.boot();
-    g.run(10);
+    g.boot_past_load();
     Progress p = progress(g);
     EXPECT_EQ(p.stage, 1);
     EXPECT_EQ(p.level, 1);
@@ -47,7 +47,7 @@ TEST(SaveFile, LoadedTenFramesAfterTheGameStarts) {
     test::Game g;
     write(game::save_path(g.e), "[save]\nstage=7\nscore=900\n");
     g.boot();
-    g.run(9);
+    g.run(game::obj_control::kSaveLoadDelay - 1);
     EXPECT_EQ(g.ctl().stage, 1);
     g.run(1);
     EXPECT_EQ(g.ctl().stage, 7);
@@ -89,8 +89,7 @@ TEST(SaveFile, RoundTripInKeyOrderWithExactValues) {
 
     test::Game fresh;
     std::filesystem::copy_file(game::save_path(g.e), game::save_path(fresh.e));
-    fresh.boot();
-    fresh.run(10);
+    fresh.boot_past_load();
     Progress p = progress(fresh);
     EXPECT_EQ(p.misiuni, 0.1);
     EXPECT_EQ(p.bullet, 9);
@@ -124,26 +123,39 @@ TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
         {"score=1e999", "score", 0},   {"bullet4=2", "bullet4", 0},
         {"misiuni=nan", "misiuni", 0}, {"misiuni=-3.5", "misiuni", -3.5},
         {"stage=12", "stage", 12},
+        // Bounds far past play, so the HUD can print what loads.
+        {"score=1e19", "score", 0},    {"score=1e15", "score", 1e15},
+        {"level=1e300", "level", 1},   {"level=1000000", "level", 1e6},
+        {"expr=1e10", "level", 1},     {"misiuni=-1e12", "misiuni", 0},
     };
     for (const Case& c : cases) {
         test::Game g;
         write(game::save_path(g.e),
               std::string("garbage line\n[save]\nship=2\nbullet4=1\nexpr=50\n") + c.line + "\n");
-        g.boot();
-        g.run(10);
+        g.boot_past_load();
         auto& ctl = g.ctl();
         std::map<std::string, double> got = {{"stage", ctl.stage},        {"bullet", ctl.bullet},
                                              {"ship", ctl.ship},          {"level", ctl.level},
                                              {"expr", ctl.expr},          {"score", g.e.score},
                                              {"bullet4", ctl.bulletN(4)}, {"misiuni", ctl.misiuni}};
         EXPECT_EQ(got[c.key], c.expected) << c.line;
-        if (std::string(c.key) != "ship") {
+        const std::string spoiled = std::string(c.line).substr(0, std::string(c.line).find('='));
+        if (spoiled != "ship") {
             EXPECT_EQ(ctl.ship, 2) << c.line;
         }
-        if (std::string(c.key) != "expr") {
+        if (spoiled != "expr") {
             EXPECT_EQ(ctl.expr, 50) << c.line;
         }
     }
+}
+
+TEST(SaveFile, MinusZeroLoadsAsZero) {
+    test::Game g;
+    write(game::save_path(g.e), "[save]\nscore=-0\nexpr=-0\nmisiuni=-0\n");
+    g.boot_past_load();
+    EXPECT_FALSE(std::signbit(g.e.score));
+    EXPECT_FALSE(std::signbit(g.ctl().expr));
+    EXPECT_FALSE(std::signbit(g.ctl().misiuni));
 }
 
 TEST(SaveFile, FailedWriteKeepsTheOldFile) {

@@ -16,7 +16,7 @@ using rt::headless::DrawCall;
 
 TEST(BannerCycle, ABannerOnCreationOfTheDisplayThenEvery450Frames) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     test::quiet_schedules(g);
     auto& ads = g.platform.scripted_ads;
     g.enter("lv1");
@@ -43,7 +43,7 @@ TEST(ShopInterstitial, ShownTwoFramesIntoTheShopOnlyWhenReady) {
     for (const char* status : {"Ready", "Not Ready"}) {
         SCOPED_TRACE(status);
         test::Game g;
-        test::ready(g);
+        g.boot_past_load();
         g.platform.scripted_ads.status = status;
         g.enter("rm_buy");
         g.run(1);
@@ -57,7 +57,7 @@ TEST(ShopInterstitial, ShownTwoFramesIntoTheShopOnlyWhenReady) {
 
 TEST(Music, BeginsAnewAtEveryRoomStartButTheLoadingRoom) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     test::quiet_schedules(g);
     using Call = rt::headless::RecordingAudio::Call;
     auto music = [&] {
@@ -93,7 +93,7 @@ TEST(Promotion, EachButtonOpensItsOwnLinkOnlyWhenItIsAWebAddress) {
         for (int b = 0; b < 3; ++b) {
             SCOPED_TRACE(std::string(c.link) + " on button " + std::to_string(b + 1));
             test::Game g;
-            test::ready(g);
+            g.boot_past_load();
             std::map<std::string, std::string> s;
             for (int k = 0; k < 3; ++k)
                 s["store.link" + std::to_string(k + 1)] = k == b ? c.link : "https://other/";
@@ -111,7 +111,7 @@ TEST(Promotion, EachButtonOpensItsOwnLinkOnlyWhenItIsAWebAddress) {
 
 TEST(Promotion, BuiltInLinksWithoutASettingsFile) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     g.enter("rm_main");
     g.tap(96, 656);
     ASSERT_EQ(g.platform.urls.opened.size(), 1u);
@@ -120,7 +120,7 @@ TEST(Promotion, BuiltInLinksWithoutASettingsFile) {
 
 TEST(Island, FallsAndReentersAboveTheTopOnceBelowTheBottom) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     g.enter("rm_main");
     auto& island = g.e.create<obj_Island1>(100, 700);
     g.run(1);
@@ -260,7 +260,7 @@ TEST(LocalAds, ANewBannerReplacesTheOneShown) {
 TEST(LocalAds, TheBannerCycleOfTheGameKeepsOneBanner) {
     rt::LocalAds ads(rt::LocalAds::Mode::local, 5);
     test::Game g(1, rt::OsType::linux, &ads);
-    test::ready(g);
+    g.boot_past_load();
     test::quiet_schedules(g);
     g.enter("lv1");
     g.run(1400); // four banners added

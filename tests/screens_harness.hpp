@@ -3,24 +3,20 @@
 
 #include "game_harness.hpp"
 #include "runtime/ini.hpp"
+#include "stages/moment.hpp"
+#include "stages/schedule.hpp"
 
 #include <string>
 #include <vector>
 
 namespace test {
 
-// Boots and lets the save load (frame 10) pass, so fields a test sets stay set.
-inline void ready(Game& g) {
-    if (!g.e.running()) g.boot();
-    g.run(10);
-}
-
-// Empty schedules in place of the stages' and training's, so a test of the
-// screens can stay in lv1 or lv2 at any stage without waves.
+// Empty schedules in place of every numbered one (the stages' and
+// training's), so a test of the screens can stay in lv1 or lv2 at any stage
+// without waves.
 inline void quiet_schedules(Game& g) {
-    for (int n : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                  16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 33})
-        g.e.add_timeline(n, rt::Timeline{"quiet", {}});
+    for (const stages::Schedule* s : stages::all_schedules())
+        if (s->number) g.e.add_timeline(*s->number, rt::Timeline{"quiet", {}});
 }
 
 // The sprites drawn this frame under `name`, in drawing order.

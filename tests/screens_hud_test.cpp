@@ -14,7 +14,7 @@ using rt::headless::DrawCall;
 struct Hud {
     test::Game g;
     explicit Hud(const char* room = "rm_buy") {
-        test::ready(g);
+        g.boot_past_load();
         test::quiet_schedules(g);
         g.enter(room);
     }
@@ -111,6 +111,21 @@ TEST(HudDraw, InItsOrderWithTheShopKeysOnlyInTheShop) {
         expected.push_back("spr_bonus_dr:1");
         EXPECT_EQ(order, expected);
     }
+}
+
+TEST(HudDraw, NumbersFarOutOfRangeAreClampedNotWrapped) {
+    Hud hud("lv1");
+    hud.g.e.score = 1e19;
+    hud.g.ctl().level = 1e300;
+    hud.g.ctl().hp = 1e300;
+    hud.g.ctl().expr = -1e300;
+    hud.g.run(1);
+    std::vector<std::string> labels;
+    for (const DrawCall& c : hud.g.platform.renderer.calls)
+        if (c.kind == DrawCall::label && c.text != "Lv.") labels.push_back(c.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"9000000000000000000", "9000000000000000000"}));
+    ASSERT_TRUE(hud.shows("spr_live_bar1"));
+    EXPECT_EQ(hud.shows("spr_live_bar1")->frame, 16);
 }
 
 } // namespace

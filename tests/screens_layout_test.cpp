@@ -47,7 +47,7 @@ std::vector<std::string> overlaps(const std::vector<Placed>& all,
 
 TEST(Layout, MainMenuWithItsQuestionOpen) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     g.ctl().stage = 7;
     g.enter("rm_main");
     g.run(1);
@@ -67,7 +67,7 @@ TEST(Layout, MainMenuWithItsQuestionOpen) {
 
 TEST(Layout, ShopGoodsClearOfTheKeysAndTheDisplay) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     g.enter("rm_buy");
     g.run(1);
     auto all = placed<obj_skils, obj_weapon, obj_ships>(g.e);
@@ -102,7 +102,7 @@ TEST(Layout, ShopGoodsClearOfTheKeysAndTheDisplay) {
 
 TEST(Layout, ResultScreenWithEverythingShown) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     g.ctl().stage = 30;
     g.ctl().kils = 300;
     g.enter("rm_stage_end");
@@ -117,7 +117,7 @@ TEST(Layout, ResultScreenWithEverythingShown) {
 
 TEST(Layout, MissionRoom) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     g.enter("rm_misiuni");
     auto all = placed<obj_misiuniA, obj_misiuniB>(g.e);
     ASSERT_EQ(all.size(), 35u);

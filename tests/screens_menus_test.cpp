@@ -24,7 +24,7 @@ constexpr Point kResultNext{368, 592}, kShopNext{240, 584}, kShopBack{464, 664};
 struct Menu {
     test::Game g;
     obj_control& c;
-    explicit Menu(double stage) : c((test::ready(g), g.ctl())) {
+    explicit Menu(double stage) : c((g.boot_past_load(), g.ctl())) {
         test::quiet_schedules(g);
         c.stage = stage;
         g.enter("rm_main");
@@ -39,13 +39,16 @@ TEST(Boot, SaveLoadedAtFrameTenMenuAtFrameNinety) {
     g.boot();
     ASSERT_EQ(g.e.count<obj_loading>(), 1);
     EXPECT_EQ(g.e.first<obj_loading>()->image_speed, 0.05);
-    g.run(9);
+    g.run(game::obj_control::kSaveLoadDelay - 1);
     EXPECT_EQ(g.ctl().stage, 1);
     g.run(1);
     EXPECT_EQ(g.ctl().stage, 7);
     EXPECT_EQ(g.e.score, 900);
     g.run(79);
     EXPECT_EQ(g.e.room_name(), "rm_loading");
+    // The bar is drawn full in the loading room's last frame.
+    const obj_loading& bar = *g.e.first<obj_loading>();
+    EXPECT_EQ(bar.sprite->wrap_frame(bar.image_index), bar.sprite->frames - 1);
     g.run(1);
     EXPECT_EQ(g.e.room_name(), "rm_main");
     EXPECT_EQ(g.e.count<obj_control>(), 1);
@@ -134,7 +137,7 @@ TEST(GameOver, ToTheShopOrFromTrainingToTheMenu) {
     for (const Case& c : {Case{"lv1", "rm_buy"}, Case{"lv2", "rm_main"}, Case{"lv9", "rm_buy"}}) {
         SCOPED_TRACE(c.room);
         test::Game g;
-        test::ready(g);
+        g.boot_past_load();
         test::quiet_schedules(g);
         g.ctl().stage = 5;
         g.ctl().kils = 17;
@@ -154,7 +157,7 @@ TEST(GameOver, ToTheShopOrFromTrainingToTheMenu) {
 
 TEST(Missions, TheRoomSetsItsFramesAndEachButtonEntersItsRoom) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     test::quiet_schedules(g);
     g.enter("rm_misiuni");
     std::vector<int> buttons, pictures;
@@ -179,7 +182,7 @@ TEST(Missions, TheRoomSetsItsFramesAndEachButtonEntersItsRoom) {
 TEST(Missions, AFrameOutsideOneToEighteenGoesNowhere) {
     for (double frame : {0.0, 19.0}) {
         test::Game g;
-        test::ready(g);
+        g.boot_past_load();
         g.enter("rm_misiuni");
         g.e.destroy_all<obj_misiuniA>();
         auto& m = g.e.create<obj_misiuniA>(200, 300);

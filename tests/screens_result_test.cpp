@@ -16,7 +16,7 @@ struct ResultScreen : testing::Test {
     // Enters the result room after a stage with this many kills; the frames
     // that follow are counted from the room's start.
     void open(double stage, double kils) {
-        test::ready(g);
+        g.boot_past_load();
         test::quiet_schedules(g);
         g.ctl().stage = stage;
         g.ctl().kils = kils;
@@ -71,7 +71,7 @@ TEST(ResultRating, PassMarkOpensNext) {
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + " kills " + std::to_string(c.kils));
         test::Game h;
-        test::ready(h);
+        h.boot_past_load();
         h.ctl().stage = c.stage;
         h.ctl().kils = c.kils;
         h.enter("rm_stage_end");

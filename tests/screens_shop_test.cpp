@@ -27,7 +27,7 @@ const Sounds kRefused{"snd__click", "snd_cancel"};
 struct ShopVisit {
     test::Game g;
     obj_control& c;
-    explicit ShopVisit(double score, double level = 1) : c((test::ready(g), g.ctl())) {
+    explicit ShopVisit(double score, double level = 1) : c((g.boot_past_load(), g.ctl())) {
         test::quiet_schedules(g);
         g.e.score = score;
         c.level = level;
@@ -180,7 +180,7 @@ TEST(Shop, ASelectionMovesWithThePressAndOneLightCoversOneItem) {
 
 TEST(ShopKeys, ExistOnlyInTheShopAndNeverTwice) {
     test::Game g;
-    test::ready(g);
+    g.boot_past_load();
     test::quiet_schedules(g);
     for (int visit = 0; visit < 2; ++visit) {
         g.enter("rm_buy");

@@ -11,8 +11,7 @@ namespace {
 constexpr long kMaxFrames = 30 * 60 * 10;
 
 autopilot::Result play(test::Game& g, int stage, int weapon = 12, double hp = 999) {
-    g.boot();
-    g.run(10);
+    g.boot_past_load();
     return autopilot::play_stage(g.e, stage, weapon, hp, kMaxFrames);
 }
 

@@ -3,6 +3,7 @@
 #include "game/obj_MyPlane.hpp"
 #include "game/stage_driver.hpp"
 #include "game_harness.hpp"
+#include "stages/stages.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,9 @@ rt::Timeline closing_schedule(bool last_stage) {
 struct StageRoad : testing::Test {
     test::Game g;
     void start_stage(int stage, bool with_plane = true) {
-        g.boot();
-        g.run(10);
+        g.boot_past_load();
         g.ctl().stage = stage;
-        g.e.add_timeline(stage - 1, closing_schedule(stage == 30));
+        g.e.add_timeline(stages::schedule_number(stage), closing_schedule(stage == 30));
         g.enter("lv1");
         if (with_plane && g.e.count<obj_MyPlane>() == 0) g.e.create<obj_MyPlane>(256, 560);
         if (!with_plane) g.e.destroy_all<obj_MyPlane>();
@@ -93,8 +93,7 @@ TEST_F(StageRoad, PlaneLostDuringTheRestStillReachesTheResult) {
 TEST(StageDriver, StagesOutsideOneToThirtyStartNothing) {
     for (double stage : {0.0, 31.0, 2.5, -1.0}) {
         test::Game g;
-        g.boot();
-        g.run(10);
+        g.boot_past_load();
         g.ctl().stage = stage;
         g.enter("lv1");
         auto* driver = g.e.first<obj_level1>();
@@ -105,10 +104,9 @@ TEST(StageDriver, StagesOutsideOneToThirtyStartNothing) {
 
 TEST(StageBanners, StageNumberShowsThenRisesAway) {
     test::Game g;
-    g.boot();
-    g.run(10);
+    g.boot_past_load();
     g.ctl().stage = 12;
-    g.e.add_timeline(11, closing_schedule(false));
+    g.e.add_timeline(stages::schedule_number(12), closing_schedule(false));
     g.enter("lv1");
     auto* banner = g.e.first<obj_stages1>();
     ASSERT_NE(banner, nullptr);

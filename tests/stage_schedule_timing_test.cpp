@@ -26,8 +26,7 @@ std::vector<int> spawn_frames(test::Game& g, int frames) {
 
 TEST(ScheduleTiming, FirstMomentAfterSixtyFramesThenEveryForty) {
     test::Game g;
-    g.boot();
-    g.run(10);
+    g.boot_past_load();
     g.ctl().hp = 1e6;
     g.enter("lv1"); // stage 1
     EXPECT_EQ(spawn_frames(g, 185), (std::vector<int>{60, 100, 140, 180}));
@@ -35,8 +34,7 @@ TEST(ScheduleTiming, FirstMomentAfterSixtyFramesThenEveryForty) {
 
 TEST(ScheduleTiming, TrainingRoomLoopsItsSchedule) {
     test::Game g;
-    g.boot();
-    g.run(10);
+    g.boot_past_load();
     g.ctl().hp = 1e6;
     g.enter("lv2");
     const int period = 40 * 83 + 60; // the moment times of its 84 moments

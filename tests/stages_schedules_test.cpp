@@ -130,7 +130,7 @@ TEST(Schedules, MomentsEnemiesAndKindsWhateverTheDice) {
 
 TEST(Schedules, StageSchedulesEndWithTheTwoBanners) {
     for (const Schedule* s : all_schedules()) {
-        if (!s->number || *s->number > EndBanners::kLastStageNumber) continue;
+        if (!s->number || *s->number > schedule_number(kLastStage)) continue;
         SCOPED_TRACE(s->name);
         RecordingSpawner spawner;
         run_moment(*s, moment_count(*s) - 1, spawner);

@@ -80,12 +80,28 @@ TEST(PlatformSynth, WavImageHoldsTheSamplesAs16BitPcm) {
               32767);
 }
 
+TEST(PlatformSynth, WavSizeStopsShortOfTwoGigabytes) {
+    EXPECT_EQ(rt::wav_size(0), 44u);
+    EXPECT_EQ(rt::wav_size(1'000'000), 2'000'044u);
+    for (std::size_t samples :
+         {std::size_t(0x7fffffff) / 2, std::size_t(1) << 32, std::size_t(-1) / 2, std::size_t(-1)})
+        EXPECT_THROW(rt::wav_size(samples), rt::AssetError) << samples;
+}
+
 TEST(PlatformSynth, MalformedSoundNamesFileSoundAndFault) {
     const std::pair<const char*, const char*> cases[] = {
-        {"wave = kazoo\n", "wave"},      {"freq = fast\n", "freq"},
-        {"volume = 2\n", "volume"},      {"duration = -1\n", "duration"},
-        {"notes = C5/8 H2/4\n", "H2/4"}, {"notes = C5\n", "C5"},
-        {"notes = C5/0\n", "C5/0"},      {"pitch = 3\n", "pitch"},
+        {"wave = kazoo\n", "wave"},
+        {"freq = fast\n", "freq"},
+        {"volume = 2\n", "volume"},
+        {"duration = -1\n", "duration"},
+        {"notes = C5/8 H2/4\n", "H2/4"},
+        {"notes = C5\n", "C5"},
+        {"notes = C5/0\n", "C5/0"},
+        {"pitch = 3\n", "pitch"},
+        {"notes = C5/128\n", "C5/128"},
+        // A tempo of 1 makes each whole note four minutes long.
+        {"tempo = 1\nnotes = C5/1 C5/1\n", "notes last 480 s"},
+        {"body_freq = 60\n", "body"},
     };
     for (const auto& [body, fault] : cases) {
         test::ScratchDir dir("synth-bad");

@@ -3,6 +3,7 @@
 //   stage=S created=N kills=K rating=R room=NAME frames=F
 #include "autopilot.hpp"
 #include "game/game.hpp"
+#include "game/obj_control.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/platform/headless/headless.hpp"
 #include "runtime/sound_names.hpp"
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
     e.seed(o.seed);
     game::install(e);
     e.start();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < game::obj_control::kSaveLoadDelay; ++i)
         e.frame(); // past the save-file load
     autopilot::Result r = autopilot::play_stage(e, o.stage, o.weapon, o.hp, o.max_frames);
     std::printf("stage=%d created=%zu kills=%.0f rating=%.0f room=%s frames=%ld peak=%d\n",

@@ -119,7 +119,7 @@ EMSCRIPTEN_KEEPALIVE const char* skies_simulate(int stage, double seed, int weap
     e.seed(static_cast<std::uint64_t>(seed));
     game::install(e);
     e.start();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < game::obj_control::kSaveLoadDelay; ++i)
         e.frame(); // past the save-file load
     autopilot::Result r = autopilot::play_stage(e, stage, weapon, hp, 30 * 60 * 20);
     char line[256];

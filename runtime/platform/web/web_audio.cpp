@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 namespace rt::web {
 
 namespace {
@@ -17,21 +19,40 @@ EM_JS(void, js_audio_loop, (const char* name), { SkiesWeb.audio.loop(UTF8ToStrin
 EM_JS(void, js_audio_stop, (const char* name), { SkiesWeb.audio.stop(UTF8ToString(name)); });
 // clang-format on
 
+constexpr std::size_t kSliceSamples = 8192; // of a piece, between looks at the clock
+
 } // namespace
 
 WebAudio::WebAudio(std::vector<SoundRecipe> sounds)
     : sounds_(std::move(sounds)), rate_(js_audio_rate()) {}
 
+bool WebAudio::render_slice() {
+    Piece& p = *piece_;
+    std::size_t n = std::min(kSliceSamples, p.samples.size() - p.done);
+    p.render.render(p.done, n, p.samples.data() + p.done);
+    p.done += n;
+    if (p.done < p.samples.size()) return false;
+    js_audio_add(p.name.c_str(), p.samples.data(), int(p.samples.size()), rate_);
+    piece_.reset();
+    return true;
+}
+
 bool WebAudio::make_some(double budget_ms) {
     double until = emscripten_get_now() + budget_ms;
-    while (made_ < sounds_.size()) {
-        const SoundRecipe& r = sounds_[made_++];
-        std::vector<float> samples = synthesize(r, rate_);
-        js_audio_add(r.name.c_str(), samples.data(), int(samples.size()), rate_);
+    while (piece_ || made_ < sounds_.size()) {
+        if (piece_) {
+            render_slice();
+        } else if (const SoundRecipe& r = sounds_[made_++]; r.score) {
+            piece_.emplace(Piece{r.name, ScoreRender(r.score, rate_), {}, 0});
+            piece_->samples.resize(piece_->render.size());
+        } else {
+            std::vector<float> samples = synthesize(r, rate_);
+            js_audio_add(r.name.c_str(), samples.data(), int(samples.size()), rate_);
+        }
         if (emscripten_get_now() >= until) break;
     }
-    if (made_ == sounds_.size()) sounds_.clear();
-    return !sounds_.empty();
+    if (!piece_ && made_ == sounds_.size()) sounds_.clear();
+    return piece_ || !sounds_.empty();
 }
 
 void WebAudio::play(const std::string& sound) {

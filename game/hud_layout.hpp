@@ -1,0 +1,24 @@
+#pragma once
+// Where the heads-up display's parts stand on the GUI layer, at their
+// top-left corners. The plane's bomb key is one of them: the HUD draws the
+// bomb count on it.
+
+#include "runtime/types.hpp"
+
+namespace game::hud {
+
+struct At {
+    double x, y;
+};
+
+inline constexpr At kPanel{0, 628};
+inline constexpr At kScoreIcon{8, 668};
+inline constexpr At kScore{40, 662};
+inline constexpr At kLifeBars{8, 636};  // both layers
+inline constexpr At kExprBar{160, 636}; // the bar and its frame
+inline constexpr At kLevelLabel{192, 662};
+inline constexpr At kLevel{240, 662};
+inline constexpr At kWeapon{306, 640};
+inline constexpr rt::Rect kBombKey{362, 640, 48, 48};
+
+} // namespace game::hud
