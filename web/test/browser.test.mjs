@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launch, phonePage, repo, roomToPage, serve, state, waitForState } from './harness.mjs';
+import { launch, phone, phonePage, repo, roomToPage, serve, state, waitForState } from './harness.mjs';
 
 const shots = path.join(repo, 'build', 'web-test');
 fs.mkdirSync(shots, { recursive: true });
@@ -93,6 +93,11 @@ describe('the page on a phone', () => {
       const backing = await page.evaluate(() => [document.getElementById('game').width,
         document.getElementById('game').height]);
       assert.deepEqual(backing, [390 * 3, 844 * 3]);
+
+      // Turned to landscape, the pictures are made again at the new scale.
+      await page.setViewport({ ...phone, width: 844, height: 390 });
+      await page.waitForFunction((want) => Math.abs(SkiesWeb.scale - want) < 1e-9 && SkiesWeb.artReady,
+        { timeout: 5000 }, Math.min(844 * 3 / 512, 390 * 3 / 704));
       assert.deepEqual(page.errors, []);
     });
   });
@@ -178,6 +183,25 @@ describe('saves in the browser', () => {
       await page.reload();
       const fresh = await waitForState(page, atMenu);
       assert.deepEqual([fresh.score, fresh.stage, fresh.bullet], [0, 1, 0]);
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
+  test('a refused storage gives one console line and the game plays on', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.goto(server.url + '?test');
+      await waitForState(page, atMenu);
+      await page.evaluate(() => {
+        Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+      });
+      for (let i = 0; i < 2; ++i) {
+        await page.evaluate((n) => { skiesTest.setScore(100 + n); skiesTest.gotoRoom('rm_buy'); }, i);
+        await waitForState(page, (s) => s.room === 'rm_buy');
+        await tapUntil(page, 416 + 48, 640 + 24, (s) => s.room === 'rm_main');
+      }
+      assert.equal(page.warnings.filter((w) => /save\.ini/.test(w)).length, 1, page.warnings.join('\n'));
+      assert.equal((await state(page)).running, true);
       assert.deepEqual(page.errors, []);
     });
   });

@@ -56,7 +56,11 @@ export async function phonePage(browser) {
       'Chrome/156.0 Mobile Safari/537.36',
   });
   page.errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.warnings = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') page.errors.push(m.text());
+    if (m.type() === 'warn' || m.type() === 'warning') page.warnings.push(m.text());
+  });
   page.on('pageerror', (e) => page.errors.push(String(e)));
   return page;
 }

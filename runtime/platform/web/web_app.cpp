@@ -112,7 +112,7 @@ struct WebApp::Impl {
         } else if (!save_failed) {
             // Once per failure, not once a frame; the game plays on unsaved.
             save_failed = true;
-            emscripten_log(EM_LOG_WARN, "%s: could not be stored (%s)",
+            emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "%s: could not be stored (%s)",
                            save_file.filename().c_str(), err.c_str());
         }
     }
