@@ -26,6 +26,10 @@ const server = http.createServer((req, res) => {
     res.writeHead(400).end();
     return;
   }
+  if (rel.includes('\0')) {
+    res.writeHead(400).end();
+    return;
+  }
   if (rel.endsWith('/')) rel += 'index.html';
   // Only files under the site's folder, whatever the address says.
   const file = path.resolve(root, '.' + path.posix.normalize(rel));
