@@ -3,10 +3,12 @@
 //   thirty_skies [--assets DIR] [--frames N] [--seed N]
 #include "game/assets_used.hpp"
 #include "game/game.hpp"
+#include "game/settings.hpp"
 #include "runtime/ads_local.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/platform/posix/folder_storage.hpp"
 #include "runtime/platform/sdl/desktop.hpp"
-#include "runtime/platform/sdl/settings.hpp"
+#include "runtime/settings.hpp"
 #include "runtime/sound_names.hpp"
 
 #include <charconv>
@@ -69,15 +71,22 @@ int main(int argc, char** argv) {
                 (options->assets / (missing.rfind("sprite", 0) == 0 ? "sprites" : "sounds"))
                     .string() +
                 ": no " + missing + " is declared");
-        rt::sdl::Settings settings =
-            rt::sdl::load_settings(options->assets / "settings.ini", std::cerr);
-        rt::sdl::Desktop desktop(options->assets, sprites, settings);
-        auto mode = settings.values.find("ads.mode");
+        namespace settings = game::settings;
+        const std::string settings_file = "settings.ini";
+        std::map<std::string, std::string> values = rt::read_settings(
+            rt::FolderStorage(options->assets).read(settings_file), settings::kRules,
+            (options->assets / settings_file).string(), std::cerr);
+        auto value = [&](const char* key, const std::string& fallback) {
+            auto it = values.find(key);
+            return it == values.end() ? fallback : it->second;
+        };
+        rt::sdl::Desktop desktop(
+            options->assets, sprites, {game::kRoomWidth, game::kRoomHeight},
+            std::stoi(value(settings::kAudioChunk, std::to_string(settings::kDefaultAudioChunk))));
         rt::LocalAds ads(
-            rt::LocalAds::mode_named(mode == settings.values.end() ? "" : mode->second));
+            rt::LocalAds::mode_named(value(settings::kAdsMode, settings::kDefaultAdsMode)));
         rt::Engine engine(desktop.platform(ads), sprites);
-        engine.set_settings(settings.values);
-        engine.data_dir = desktop.data_dir();
+        engine.set_settings(values);
         engine.seed(options->seed ? *options->seed : std::random_device{}());
         engine.set_known_sounds(sounds);
         game::install(engine);

@@ -14,10 +14,6 @@ void install(rt::Engine& e) {
     add_shop_collisions(e);
 }
 
-std::filesystem::path save_path(const rt::Engine& e) {
-    return e.data_dir / "save.ini";
-}
-
 Globals& globals(rt::Engine& e) {
     return e.globals<Globals>();
 }

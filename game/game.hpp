@@ -2,8 +2,6 @@
 // Everything the game adds to an engine: rooms in their order, timelines,
 // collision handlers and the sounds it may play.
 
-#include <filesystem>
-
 namespace rt {
 class Engine;
 }
@@ -21,8 +19,8 @@ inline constexpr int kRoomSpeed = 30;
 
 void install(rt::Engine& e);
 
-// Where the save file lives.
-std::filesystem::path save_path(const rt::Engine& e);
+// The save file's name in the platform's storage.
+inline constexpr const char* kSaveFile = "save.ini";
 
 // Pieces of install(), one per family of object types.
 void add_rooms(rt::Engine& e);

@@ -64,7 +64,7 @@ class obj_exit : public Button {
 };
 
 // A mission button: its frame, 1 to 18, names the room lv1 to lv18 it enters.
-class obj_misiuniA : public rt::Instance {
+class obj_misiuniA : public Button {
     RT_OBJECT(obj_misiuniA, "spr_misiuniA")
   public:
     static constexpr int kMissions = 18;

@@ -69,20 +69,19 @@ std::vector<std::pair<Key, double*>> keys(rt::Engine& e) {
 } // namespace
 
 void load_game(rt::Engine& e) {
-    rt::IniFile ini(save_path(e));
+    rt::IniFile ini = rt::IniFile::read_from(e.storage(), kSaveFile);
     for (auto& [key, field] : keys(e)) {
         double v = ini.read_real(kSection, key.name, key.fallback);
         // NaN fails every bound; -0 is stored as 0.
         *field = !key.range.holds(v) ? key.fallback : v == 0 ? 0.0 : v;
     }
-    ini.close();
 }
 
 void save_game(rt::Engine& e) {
-    rt::IniFile ini(save_path(e), rt::IniFile::Mode::fresh);
+    rt::IniFile ini;
     for (auto& [key, field] : keys(e))
         ini.write_real(kSection, key.name, *field);
-    ini.close();
+    ini.write_to(e.storage(), kSaveFile);
 }
 
 } // namespace game

@@ -8,7 +8,8 @@ namespace rt {
 
 namespace {
 constexpr const char* kFont = "fnt_hud";
-constexpr Color kBannerColor{40, 44, 52, 235};
+constexpr Color kBannerColor{
+    40, 44, 52, 255}; // opaque: blending it over the moving sea costs a CPU renderer dearly
 constexpr Color kShade{0, 0, 0, 200};
 constexpr Color kCardColor{236, 236, 240, 255};
 constexpr Color kInk{30, 30, 30, 255};
@@ -51,7 +52,7 @@ void LocalAds::show_interstitial() {
 void LocalAds::add_banner(const std::string&, int) {
     if (mode_ == Mode::off) return;
     // The banner shown stays, at its place, until the new one has loaded.
-    if (!banner_) banner_.emplace();
+    if (!banner_) banner_ = Banner{};
     banner_->countdown = load_frames_;
 }
 

@@ -17,6 +17,7 @@ class LocalAds : public AdsService {
     enum class Mode { local, off };
     // "off" is off; anything else, or nothing, is local.
     static Mode mode_named(const std::string& name);
+    static bool is_mode_name(const std::string& name) { return name == "local" || name == "off"; }
 
     static constexpr int kDefaultLoadFrames = 45;
     static constexpr double kBannerWidth = 512;

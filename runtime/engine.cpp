@@ -7,7 +7,8 @@ namespace rt {
 
 Engine::Engine(Platform platform, const SpriteBank& sprites)
     : platform_(platform), sprites_(sprites) {
-    if (!platform_.renderer || !platform_.audio || !platform_.urls || !platform_.ads)
+    if (!platform_.renderer || !platform_.audio || !platform_.urls || !platform_.ads ||
+        !platform_.storage)
         throw std::logic_error("engine: every platform service must be given");
 }
 

@@ -105,6 +105,7 @@ class Engine {
     Renderer& renderer() { return *platform_.renderer; }
     AdsService& ads() { return *platform_.ads; }
     UrlOpener& urls() { return *platform_.urls; }
+    Storage& storage() { return *platform_.storage; }
     OsType os_type() const { return platform_.os; }
     void play_sound(const std::string& name);
     void loop_sound(const std::string& name);
@@ -121,8 +122,6 @@ class Engine {
     // Settings read at start (ad-unit identifiers, store links, ...).
     void set_settings(std::map<std::string, std::string> s) { settings_ = std::move(s); }
     std::string setting(const std::string& key, const std::string& fallback = "") const;
-    // Folder where the game keeps its save file.
-    std::filesystem::path data_dir;
 
     // One object of game-wide values the game defines; made on first use.
     template <class T> T& globals();

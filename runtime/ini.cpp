@@ -1,20 +1,18 @@
 #include "runtime/ini.hpp"
 
+#include <algorithm>
+
 #include "runtime/number_text.hpp"
+#include "runtime/platform.hpp"
 
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <unistd.h>
 
 namespace rt {
 
@@ -22,20 +20,34 @@ struct IniFile::Doc {
     CSimpleIniA ini{/*unicode*/ true, /*multikey*/ false, /*multiline*/ false};
 };
 
-IniFile::IniFile(std::filesystem::path path, Mode mode)
-    : path_(std::move(path)), doc_(std::make_unique<Doc>()) {
-    if (mode == Mode::fresh) return;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) return;
-    loaded_ = doc_->ini.LoadData(buf.str()) >= 0;
-    if (!loaded_) doc_->ini.Reset();
+IniFile::IniFile() : doc_(std::make_unique<Doc>()) {}
+IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+
+IniFile IniFile::parse(const std::optional<std::string>& text) {
+    IniFile out;
+    if (!text) return out;
+    // The parser reads up to a NUL byte; taken as a line's end instead, a
+    // stray NUL costs at most its own line, not every key after it.
+    std::string lines = *text;
+    std::replace(lines.begin(), lines.end(), '\0', '\n');
+    out.loaded_ = out.doc_->ini.LoadData(lines) >= 0;
+    if (!out.loaded_) out.doc_->ini.Reset();
+    return out;
 }
 
-IniFile::~IniFile() {
-    if (!closed_) close();
+IniFile IniFile::load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) return {};
+    return parse(buf.str());
+}
+
+IniFile IniFile::read_from(Storage& storage, const std::string& name) {
+    return parse(storage.read(name));
 }
 
 std::string IniFile::format_real(double value) {
@@ -74,7 +86,6 @@ void IniFile::write_real(const std::string& section, const std::string& key, dou
 void IniFile::write_string(const std::string& section, const std::string& key,
                            const std::string& value) {
     doc_->ini.SetValue(section.c_str(), key.c_str(), value.c_str());
-    dirty_ = true;
 }
 
 std::vector<std::string> IniFile::sections() const {
@@ -98,55 +109,24 @@ IniFile::entries(const std::string& section) const {
     return out;
 }
 
-bool IniFile::close() {
-    closed_ = true;
-    if (!dirty_) return true;
-    dirty_ = false;
+std::optional<std::string> IniFile::text() const {
     std::string data;
-    if (doc_->ini.Save(data) < 0) {
-        std::cerr << path_.string() << ": could not be saved (cannot format contents)\n";
+    if (doc_->ini.Save(data) < 0) return std::nullopt;
+    return data;
+}
+
+bool IniFile::write_to(Storage& storage, const std::string& name) const {
+    std::optional<std::string> data = text();
+    if (!data) {
+        std::cerr << name << ": could not be saved (cannot format contents)\n";
         return false;
     }
-    std::string err = write_file_atomically(path_, data);
+    std::string err = storage.write_atomically(name, *data);
     if (!err.empty()) {
-        std::cerr << path_.string() << ": could not be saved, previous file kept (" << err << ")\n";
+        std::cerr << name << ": could not be saved, previous file kept (" << err << ")\n";
         return false;
     }
     return true;
-}
-
-std::string write_file_atomically(const std::filesystem::path& path, const std::string& contents) {
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
-    const char* p = contents.data();
-    std::size_t left = contents.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string err = std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return err;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    int synced = ::fsync(fd);
-    int sync_errno = errno;
-    if (::close(fd) != 0 || synced != 0) {
-        std::string err = std::strerror(synced != 0 ? sync_errno : errno);
-        ::unlink(tmp.c_str());
-        return err;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string err = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return err;
-    }
-    return {};
 }
 
 } // namespace rt

@@ -1,9 +1,9 @@
 #pragma once
-// The INI store: open a file, read real numbers with a default, write real
-// numbers, close. Numbers are written so they read back exactly and are parsed
-// in the C locale whatever the process locale is. Closing a changed file saves
-// it through a temporary file renamed over the old one, so a failed or
-// interrupted save leaves the previous file whole.
+// The INI store: a document parsed from text, read as real numbers with a
+// default, written as real numbers and turned back into text. Numbers are
+// written so they read back exactly and are parsed in the C locale whatever
+// the process locale is. Where the text comes from and goes to (a file, the
+// platform's storage) is the caller's business.
 
 #include <filesystem>
 #include <memory>
@@ -14,18 +14,24 @@
 
 namespace rt {
 
+class Storage;
+
 class IniFile {
   public:
-    enum class Mode {
-        read_existing, // start from the file's contents, if any
-        fresh          // start empty: what is written is all the file will hold
-    };
-    explicit IniFile(std::filesystem::path path, Mode mode = Mode::read_existing);
+    IniFile(); // empty: what is written is all the text will hold
     ~IniFile();
-    IniFile(const IniFile&) = delete;
-    IniFile& operator=(const IniFile&) = delete;
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) noexcept;
 
-    // True when the file existed and could be read.
+    // The document in `text`; nothing (an empty, unloaded one) when there is
+    // no text or it cannot be parsed.
+    static IniFile parse(const std::optional<std::string>& text);
+    // A manifest shipped with the game's assets.
+    static IniFile load(const std::filesystem::path& file);
+    // One of the player's files; missing or unreadable gives an empty document.
+    static IniFile read_from(Storage& storage, const std::string& name);
+
+    // True when there was text and it could be parsed.
     bool loaded() const { return loaded_; }
 
     // The value under [section] key as a number, or `fallback` when the key is
@@ -33,31 +39,27 @@ class IniFile {
     double read_real(const std::string& section, const std::string& key, double fallback) const;
     std::string read_string(const std::string& section, const std::string& key,
                             const std::string& fallback) const;
-    // Keys keep the order of their first appearance (in the file, then written).
+    // Keys keep the order of their first appearance (in the text, then written).
     void write_real(const std::string& section, const std::string& key, double value);
     void write_string(const std::string& section, const std::string& key, const std::string& value);
 
     std::vector<std::string> sections() const;
     std::vector<std::pair<std::string, std::string>> entries(const std::string& section) const;
 
-    // Saves if anything was written; returns false (and reports one line on
-    // stderr) when the save fails, in which case the old file is untouched.
-    bool close();
+    // The document as text, sections and keys in their order.
+    std::optional<std::string> text() const;
+    // Replaces the player's file `name` with this document, whole. Returns
+    // false (and says why in one line on stderr) when it fails, in which
+    // case the old file is untouched.
+    bool write_to(Storage& storage, const std::string& name) const;
 
     static std::string format_real(double value);
     static std::optional<double> parse_real(const std::string& text);
 
   private:
     struct Doc;
-    std::filesystem::path path_;
     std::unique_ptr<Doc> doc_;
     bool loaded_ = false;
-    bool dirty_ = false;
-    bool closed_ = false;
 };
-
-// Writes `contents` to `path` through a temporary file in the same folder,
-// flushed and renamed over the old one. Returns an error text, empty on success.
-std::string write_file_atomically(const std::filesystem::path& path, const std::string& contents);
 
 } // namespace rt

@@ -10,7 +10,7 @@ std::set<std::string> sound_names(const std::filesystem::path& dir) {
     SoundFiles files = sound_files(dir);
     std::set<std::string> names;
     for (const auto& file : files.manifests) {
-        IniFile ini(file);
+        IniFile ini = IniFile::load(file);
         if (!ini.loaded()) throw AssetError(file.string() + ": cannot read sound manifest");
         for (const std::string& s : ini.sections())
             names.insert(s);

@@ -48,7 +48,14 @@ constexpr double kMaxPixels = 32.0 * 1024 * 1024; // width x height x frames
 } // namespace
 
 void SpriteBank::load_file(const std::filesystem::path& file) {
-    IniFile ini(file);
+    load_ini(IniFile::load(file), file);
+}
+
+void SpriteBank::load_text(const std::string& text, const std::filesystem::path& file) {
+    load_ini(IniFile::parse(text), file);
+}
+
+void SpriteBank::load_ini(const IniFile& ini, const std::filesystem::path& file) {
     if (!ini.loaded()) throw AssetError(file.string() + ": cannot read sprite manifest");
     for (const std::string& section : ini.sections()) {
         Sprite s;

@@ -14,6 +14,8 @@
 
 namespace rt {
 
+class IniFile;
+
 struct Sprite {
     std::string name;
     int width = 0, height = 0;
@@ -36,6 +38,8 @@ class SpriteBank {
     //   size = W x H   origin = X, Y   bbox = X, Y, W, H   frames = N
     // plus any keys the platform uses. Throws AssetError naming the file.
     void load_file(const std::filesystem::path& file);
+    // The same for a manifest's text, as if read from `file`.
+    void load_text(const std::string& text, const std::filesystem::path& file);
     // Reads every *.ini in a folder, in name order.
     void load_dir(const std::filesystem::path& dir);
     void add(Sprite s);
@@ -45,6 +49,8 @@ class SpriteBank {
     std::vector<const Sprite*> all() const;
 
   private:
+    void load_ini(const IniFile& ini, const std::filesystem::path& file);
+
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
 };
 

@@ -109,8 +109,20 @@ std::optional<Wave> wave_named(std::string_view name) {
     return std::nullopt;
 }
 
+static std::vector<SoundRecipe> read_sound_ini(const IniFile& ini,
+                                               const std::filesystem::path& file);
+
 std::vector<SoundRecipe> read_sound_file(const std::filesystem::path& file) {
-    IniFile ini(file);
+    return read_sound_ini(IniFile::load(file), file);
+}
+
+std::vector<SoundRecipe> read_sound_text(const std::string& text,
+                                         const std::filesystem::path& file) {
+    return read_sound_ini(IniFile::parse(text), file);
+}
+
+static std::vector<SoundRecipe> read_sound_ini(const IniFile& ini,
+                                               const std::filesystem::path& file) {
     if (!ini.loaded()) throw AssetError(file.string() + ": cannot read sound manifest");
     std::vector<SoundRecipe> out;
     for (const std::string& section : ini.sections()) {

@@ -61,6 +61,9 @@ SoundFiles sound_files(const std::filesystem::path& dir);
 // AssetError naming the file and the sound for a malformed one.
 std::vector<SoundRecipe> read_sounds(const std::filesystem::path& dir);
 std::vector<SoundRecipe> read_sound_file(const std::filesystem::path& file);
+// The same for a manifest's text, as if read from `file`.
+std::vector<SoundRecipe> read_sound_text(const std::string& text,
+                                         const std::filesystem::path& file);
 
 // Mono samples in -1..1 at `rate` samples per second; a piece all at once
 // (ScoreRender makes one a slice at a time).

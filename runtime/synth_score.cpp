@@ -277,8 +277,20 @@ std::string whole_notes(double v) {
 
 } // namespace
 
+static Score read_score_ini(const IniFile& ini, const std::filesystem::path& file,
+                            double max_seconds);
+
 Score read_score_file(const std::filesystem::path& file, double max_seconds) {
-    IniFile ini(file);
+    return read_score_ini(IniFile::load(file), file, max_seconds);
+}
+
+Score read_score_text(const std::string& text, const std::filesystem::path& file,
+                      double max_seconds) {
+    return read_score_ini(IniFile::parse(text), file, max_seconds);
+}
+
+static Score read_score_ini(const IniFile& ini, const std::filesystem::path& file,
+                            double max_seconds) {
     if (!ini.loaded()) throw AssetError(file.string() + ": cannot read score");
     std::string where = file.string() + ": sound " + file.stem().string();
     auto fail = [&](const std::string& section, const std::string& what) {
@@ -373,7 +385,7 @@ Score read_score_file(const std::filesystem::path& file, double max_seconds) {
         for (const auto& [voice, line] : lines) {
             const std::string& name =
                 std::find_if(voice_index.begin(), voice_index.end(),
-                             [&, voice = voice](const auto& v) { return v.second == voice; })
+                             [&voice = voice](const auto& v) { return v.second == voice; })
                     ->first;
             double len = 0;
             try {

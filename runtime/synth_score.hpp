@@ -62,6 +62,9 @@ bool parse_note_token(std::string_view token, bool drums, ScoreNote& out);
 
 // Reads one piece; throws AssetError naming the file, the section and the fault.
 Score read_score_file(const std::filesystem::path& file, double max_seconds);
+// The same for a piece's text, as if read from `file`.
+Score read_score_text(const std::string& text, const std::filesystem::path& file,
+                      double max_seconds);
 
 // Renders any range of a piece's samples, so a platform can make a long piece
 // a slice at a time (between frames, or on a thread of its own).

@@ -7,6 +7,7 @@
 #include "game/obj_control.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/platform/headless/headless.hpp"
+#include "runtime/platform/posix/folder_storage.hpp"
 #include "runtime/sound_names.hpp"
 
 #include <atomic>
@@ -28,19 +29,15 @@ inline const rt::SpriteBank& game_sprites() {
 
 struct Game {
     rt::headless::HeadlessPlatform platform;
+    std::filesystem::path dir = make_dir();
+    rt::FolderStorage files{dir};
     std::unique_ptr<rt::Engine> engine;
     rt::Engine& e;
-    std::filesystem::path dir;
 
     // `ads`, when given, stands in for the scripted ads service.
     explicit Game(std::uint64_t seed = 1, rt::OsType os = rt::OsType::linux,
                   rt::AdsService* ads = nullptr)
         : engine(make_engine(os, ads)), e(*engine) {
-        static std::atomic<int> n{0};
-        dir = std::filesystem::temp_directory_path() /
-              ("skies-game-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::create_directories(dir);
-        e.data_dir = dir;
         e.seed(seed);
         e.set_known_sounds(
             rt::sound_names(std::filesystem::path(SKIES_SOURCE_DIR) / "assets" / "sounds"));
@@ -52,11 +49,20 @@ struct Game {
         std::filesystem::remove_all(dir, ec);
     }
 
+    static std::filesystem::path make_dir() {
+        static std::atomic<int> n{0};
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("skies-game-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
     std::unique_ptr<rt::Engine> make_engine(rt::OsType os, rt::AdsService* ads) {
         platform.os = os;
         if (ads) platform.ads = ads;
+        platform.storage = &files;
         return std::make_unique<rt::Engine>(platform.platform(), game_sprites());
     }
+    std::filesystem::path save_file() const { return dir / game::kSaveFile; }
 
     // Starts the game in rm_loading (controller created, game-start event).
     void boot() { e.start(); }

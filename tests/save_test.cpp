@@ -45,7 +45,7 @@ TEST(SaveFile, FirstStartWithoutAFileKeepsTheStartingValues) {
 
 TEST(SaveFile, LoadedTenFramesAfterTheGameStarts) {
     test::Game g;
-    write(game::save_path(g.e), "[save]\nstage=7\nscore=900\n");
+    write(g.save_file(), "[save]\nstage=7\nscore=900\n");
     g.boot();
     g.run(game::obj_control::kSaveLoadDelay - 1);
     EXPECT_EQ(g.ctl().stage, 1);
@@ -71,7 +71,7 @@ TEST(SaveFile, RoundTripInKeyOrderWithExactValues) {
     c.magie = 3;
     game::save_game(g.e);
 
-    const std::string text = slurp(game::save_path(g.e));
+    const std::string text = slurp(g.save_file());
     std::vector<std::string> order;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
@@ -88,7 +88,7 @@ TEST(SaveFile, RoundTripInKeyOrderWithExactValues) {
     EXPECT_EQ(text.find("[save]"), 0u);
 
     test::Game fresh;
-    std::filesystem::copy_file(game::save_path(g.e), game::save_path(fresh.e));
+    std::filesystem::copy_file(g.save_file(), fresh.save_file());
     fresh.boot_past_load();
     Progress p = progress(fresh);
     EXPECT_EQ(p.misiuni, 0.1);
@@ -113,24 +113,36 @@ TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
         double expected;
     };
     const Case cases[] = {
-        {"stage=0", "stage", 1},       {"stage=31", "stage", 1},
-        {"stage=2.5", "stage", 1},     {"stage=nan", "stage", 1},
-        {"stage=inf", "stage", 1},     {"stage=x", "stage", 1},
-        {"bullet=13", "bullet", 0},    {"bullet=-1", "bullet", 0},
-        {"ship=4", "ship", 1},         {"ship=1.5", "ship", 1},
-        {"level=0", "level", 1},       {"level=3.5", "level", 1},
-        {"expr=-5", "expr", 0},        {"score=-1", "score", 0},
-        {"score=1e999", "score", 0},   {"bullet4=2", "bullet4", 0},
-        {"misiuni=nan", "misiuni", 0}, {"misiuni=-3.5", "misiuni", -3.5},
+        {"stage=0", "stage", 1},
+        {"stage=31", "stage", 1},
+        {"stage=2.5", "stage", 1},
+        {"stage=nan", "stage", 1},
+        {"stage=inf", "stage", 1},
+        {"stage=x", "stage", 1},
+        {"bullet=13", "bullet", 0},
+        {"bullet=-1", "bullet", 0},
+        {"ship=4", "ship", 1},
+        {"ship=1.5", "ship", 1},
+        {"level=0", "level", 1},
+        {"level=3.5", "level", 1},
+        {"expr=-5", "expr", 0},
+        {"score=-1", "score", 0},
+        {"score=1e999", "score", 0},
+        {"bullet4=2", "bullet4", 0},
+        {"misiuni=nan", "misiuni", 0},
+        {"misiuni=-3.5", "misiuni", -3.5},
         {"stage=12", "stage", 12},
         // Bounds far past play, so the HUD can print what loads.
-        {"score=1e19", "score", 0},    {"score=1e15", "score", 1e15},
-        {"level=1e300", "level", 1},   {"level=1000000", "level", 1e6},
-        {"expr=1e10", "level", 1},     {"misiuni=-1e12", "misiuni", 0},
+        {"score=1e19", "score", 0},
+        {"score=1e15", "score", 1e15},
+        {"level=1e300", "level", 1},
+        {"level=1000000", "level", 1e6},
+        {"expr=1e10", "level", 1},
+        {"misiuni=-1e12", "misiuni", 0},
     };
     for (const Case& c : cases) {
         test::Game g;
-        write(game::save_path(g.e),
+        write(g.save_file(),
               std::string("garbage line\n[save]\nship=2\nbullet4=1\nexpr=50\n") + c.line + "\n");
         g.boot_past_load();
         auto& ctl = g.ctl();
@@ -151,7 +163,7 @@ TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
 
 TEST(SaveFile, MinusZeroLoadsAsZero) {
     test::Game g;
-    write(game::save_path(g.e), "[save]\nscore=-0\nexpr=-0\nmisiuni=-0\n");
+    write(g.save_file(), "[save]\nscore=-0\nexpr=-0\nmisiuni=-0\n");
     g.boot_past_load();
     EXPECT_FALSE(std::signbit(g.e.score));
     EXPECT_FALSE(std::signbit(g.ctl().expr));
@@ -163,15 +175,15 @@ TEST(SaveFile, FailedWriteKeepsTheOldFile) {
     g.boot();
     g.ctl().stage = 5;
     game::save_game(g.e);
-    const std::string before = slurp(game::save_path(g.e));
-    std::filesystem::path tmp = game::save_path(g.e);
-    tmp += ".tmp";
-    std::filesystem::create_directory(tmp); // the temporary file cannot be made
+    const std::string before = slurp(g.save_file());
+    // The temporary file cannot be made: a folder has its name.
+    std::filesystem::create_directory(g.save_file().parent_path() /
+                                      rt::FolderStorage::temporary_name(game::kSaveFile));
     g.ctl().stage = 6;
     testing::internal::CaptureStderr();
     game::save_game(g.e);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(slurp(game::save_path(g.e)), before);
+    EXPECT_EQ(slurp(g.save_file()), before);
     EXPECT_NE(err.find("save.ini"), std::string::npos);
 }
 

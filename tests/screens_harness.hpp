@@ -37,7 +37,7 @@ inline std::vector<std::string> sounds_since(const Game& g, std::size_t from) {
 }
 
 inline double saved(Game& g, const std::string& key) {
-    rt::IniFile ini(game::save_path(g.e));
+    rt::IniFile ini = rt::IniFile::read_from(g.e.storage(), game::kSaveFile);
     return ini.read_real("save", key, -1);
 }
 

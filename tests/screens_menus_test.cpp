@@ -35,7 +35,7 @@ struct Menu {
 
 TEST(Boot, SaveLoadedAtFrameTenMenuAtFrameNinety) {
     test::Game g;
-    std::ofstream(game::save_path(g.e)) << "[save]\nstage=7\nscore=900\n";
+    std::ofstream(g.save_file()) << "[save]\nstage=7\nscore=900\n";
     g.boot();
     ASSERT_EQ(g.e.count<obj_loading>(), 1);
     EXPECT_EQ(g.e.first<obj_loading>()->image_speed, 0.05);
@@ -117,7 +117,7 @@ TEST(MainMenu, NewGameAtStageSevenAsksFirst) {
     EXPECT_EQ(m.c.hp, 4);
     EXPECT_EQ(m.c.kils, 0);
     EXPECT_EQ(m.g.e.score, 5555);
-    EXPECT_FALSE(std::filesystem::exists(game::save_path(m.g.e)));
+    EXPECT_FALSE(std::filesystem::exists(m.g.save_file()));
 }
 
 TEST(MainMenu, TrainingAndExit) {
@@ -151,7 +151,7 @@ TEST(GameOver, ToTheShopOrFromTrainingToTheMenu) {
         EXPECT_EQ(g.ctl().hp, 4);
         EXPECT_EQ(g.ctl().stage, 5);
         EXPECT_EQ(g.ctl().kils, 17);
-        EXPECT_FALSE(std::filesystem::exists(game::save_path(g.e)));
+        EXPECT_FALSE(std::filesystem::exists(g.save_file()));
     }
 }
 

@@ -124,7 +124,7 @@ TEST_F(ResultScreen, StageThirtyLeadsToTheMenuWithNothingClearedOrSaved) {
     EXPECT_EQ(g.e.room_name(), "rm_main");
     EXPECT_EQ(g.ctl().stage, 30);
     EXPECT_EQ(g.ctl().kils, 200);
-    EXPECT_FALSE(std::filesystem::exists(game::save_path(g.e)));
+    EXPECT_FALSE(std::filesystem::exists(g.save_file()));
 }
 
 TEST_F(ResultScreen, RetryReplaysTheStageWithKillsCleared) {
@@ -135,7 +135,7 @@ TEST_F(ResultScreen, RetryReplaysTheStageWithKillsCleared) {
     EXPECT_EQ(g.e.room_name(), "lv1");
     EXPECT_EQ(g.ctl().stage, 4);
     EXPECT_EQ(g.ctl().kils, 0);
-    EXPECT_FALSE(std::filesystem::exists(game::save_path(g.e)));
+    EXPECT_FALSE(std::filesystem::exists(g.save_file()));
 }
 
 } // namespace

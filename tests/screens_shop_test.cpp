@@ -241,7 +241,7 @@ TEST(ShopKeys, KeyboardKeysActOnlyInTheShop) {
     EXPECT_EQ(shop.g.e.room_name(), "lv1");
     EXPECT_EQ(shop.g.played("snd__click"), 0);
     EXPECT_EQ(shop.c.kils, 12);
-    EXPECT_FALSE(std::filesystem::exists(game::save_path(shop.g.e)));
+    EXPECT_FALSE(std::filesystem::exists(shop.g.save_file()));
     // The same keyboard works in the shop.
     shop.g.enter("rm_buy");
     shop.g.e.input().set_key(rt::Key::alt, true);

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -76,20 +75,15 @@ int main(int argc, char** argv) {
     platform.renderer.record = false;
     rt::Engine e(platform.platform(), sprites);
     e.set_known_sounds(rt::sound_names(o.assets / "sounds"));
-    // A save folder of its own, so a simulation never touches a player's save.
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("skies-simulate-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    e.data_dir = dir;
+    // The headless platform keeps its files in memory: a simulation never
+    // touches a player's save.
     e.seed(o.seed);
     game::install(e);
     e.start();
     for (int i = 0; i < game::obj_control::kSaveLoadDelay; ++i)
         e.frame(); // past the save-file load
     autopilot::Result r = autopilot::play_stage(e, o.stage, o.weapon, o.hp, o.max_frames);
-    std::printf("stage=%d created=%zu kills=%.0f rating=%.0f room=%s frames=%ld peak=%d\n",
-                r.stage, r.created, r.kills, r.rating, r.room.c_str(), r.frames, r.peak_instances);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    std::printf("stage=%d created=%zu kills=%.0f rating=%.0f room=%s frames=%ld peak=%d\n", r.stage,
+                r.created, r.kills, r.rating, r.room.c_str(), r.frames, r.peak_instances);
     return 0;
 }

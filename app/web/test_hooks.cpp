@@ -115,7 +115,6 @@ EMSCRIPTEN_KEEPALIVE const char* skies_simulate(int stage, double seed, int weap
     platform.renderer.record = false;
     rt::Engine e(platform.platform(), *hooked.sprites);
     e.set_known_sounds(rt::sound_names(hooked.assets / "sounds"));
-    e.data_dir = "/simulate"; // never the player's save
     e.seed(static_cast<std::uint64_t>(seed));
     game::install(e);
     e.start();

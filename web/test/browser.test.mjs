@@ -187,7 +187,7 @@ describe('saves in the browser', () => {
     });
   });
 
-  test('a refused storage gives one console line and the game plays on', async () => {
+  test('each save a refused storage turns down gives one console line; play goes on', async () => {
     await withBrowser(async (browser) => {
       const page = await phonePage(browser);
       await page.goto(server.url + '?test');
@@ -200,9 +200,10 @@ describe('saves in the browser', () => {
         await waitForState(page, (s) => s.room === 'rm_buy');
         await tapUntil(page, 416 + 48, 640 + 24, (s) => s.room === 'rm_main');
       }
-      assert.equal(page.warnings.filter((w) => /save\.ini/.test(w)).length, 1, page.warnings.join('\n'));
+      const lines = [...page.errors, ...page.warnings];
+      assert.equal(lines.length, 2, lines.join('\n'));
+      for (const line of lines) assert.match(line, /save\.ini.*QuotaExceededError/);
       assert.equal((await state(page)).running, true);
-      assert.deepEqual(page.errors, []);
     });
   });
 });

@@ -4,6 +4,8 @@
 
 #include "runtime/platform.hpp"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +85,21 @@ class ScriptedAds : public AdsService {
     int loads = 0, shows = 0, banners = 0;
 };
 
-// The four services together, for an Engine.
+// The player's files, kept in memory for as long as the storage lives.
+class MemoryStorage : public Storage {
+  public:
+    std::optional<std::string> read(const std::string& name) override {
+        auto it = files.find(name);
+        return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    std::string write_atomically(const std::string& name, const std::string& contents) override {
+        files[name] = contents;
+        return {};
+    }
+    std::map<std::string, std::string> files;
+};
+
+// The services together, for an Engine.
 struct HeadlessPlatform {
     RecordingRenderer renderer;
     RecordingAudio audio;
@@ -91,7 +107,9 @@ struct HeadlessPlatform {
     ScriptedAds scripted_ads;
     AdsService* ads = &scripted_ads; // a test may put another service here
     OsType os = OsType::linux;
-    Platform platform() { return Platform{&renderer, &audio, &urls, ads, os}; }
+    MemoryStorage memory;
+    Storage* storage = &memory; // a test may give a folder instead
+    Platform platform() { return Platform{&renderer, &audio, &urls, ads, os, storage}; }
 };
 
 } // namespace rt::headless

@@ -1,5 +1,6 @@
 #include "runtime/platform/sdl/desktop.hpp"
 
+#include "runtime/platform/posix/folder_storage.hpp"
 #include "runtime/platform/sdl/audio.hpp"
 #include "runtime/platform/sdl/frame_pacer.hpp"
 #include "runtime/platform/sdl/input_latch.hpp"
@@ -25,7 +26,6 @@ constexpr const char* kTitle = "Thirty Skies";
 constexpr const char* kOrganisation = "ThirtySkies";
 constexpr const char* kApplication = "ThirtySkies";
 constexpr const char* kDefaultFont = "fnt_hud";
-constexpr Size kRoom{512, 704};
 constexpr int kMinWindowDivisor = 4; // the window may shrink to a quarter of the room
 constexpr int kMaxBatch = 3;         // frames run back to back after a stall
 
@@ -73,32 +73,32 @@ struct Session {
 using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
-WindowPtr open_window() {
-    SDL_Rect usable{0, 0, int(kRoom.w), int(kRoom.h)};
+WindowPtr open_window(Size room) {
+    SDL_Rect usable{0, 0, int(room.w), int(room.h)};
     SDL_GetDisplayUsableBounds(0, &usable); // keeps the room's size when it fails
-    double scale = window_scale({double(usable.w), double(usable.h)}, kRoom);
+    double scale = window_scale({double(usable.w), double(usable.h)}, room);
     SDL_Window* w = SDL_CreateWindow(
-        kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kRoom.w * scale),
-        int(kRoom.h * scale), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(room.w * scale),
+        int(room.h * scale), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) sdl_failed("cannot open a window");
-    SDL_SetWindowMinimumSize(w, int(kRoom.w) / kMinWindowDivisor, int(kRoom.h) / kMinWindowDivisor);
+    SDL_SetWindowMinimumSize(w, int(room.w) / kMinWindowDivisor, int(room.h) / kMinWindowDivisor);
     return {w, SDL_DestroyWindow};
 }
 
 // Once shown, the window manager's frame is known; if the frame pushes the
 // window past the usable area, take the next smaller scale.
-void fit_frame(SDL_Window* w) {
+void fit_frame(SDL_Window* w, Size room) {
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_Rect usable;
     if (SDL_GetWindowBordersSize(w, &top, &left, &bottom, &right) != 0 ||
         SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(w), &usable) != 0)
         return;
-    double scale = window_scale({double(usable.w), double(usable.h)}, kRoom,
+    double scale = window_scale({double(usable.w), double(usable.h)}, room,
                                 {double(left + right), double(top + bottom)});
     int width = 0, height = 0;
     SDL_GetWindowSize(w, &width, &height);
-    if (int(kRoom.w * scale) >= width) return;
-    SDL_SetWindowSize(w, int(kRoom.w * scale), int(kRoom.h * scale));
+    if (int(room.w * scale) >= width) return;
+    SDL_SetWindowSize(w, int(room.w * scale), int(room.h * scale));
     SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
@@ -144,6 +144,20 @@ class SdlUrls : public UrlOpener {
     }
 };
 
+// The user's data folder for the game, made if it was missing.
+std::filesystem::path data_folder() {
+    char* pref = SDL_GetPrefPath(kOrganisation, kApplication);
+    if (!pref) {
+        std::cerr << "save folder: " << SDL_GetError() << "; saving in the working folder\n";
+        return std::filesystem::current_path();
+    }
+    std::filesystem::path dir(pref);
+    SDL_free(pref);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
 double seconds_now() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
@@ -160,24 +174,27 @@ struct Desktop::Impl {
     SdlRenderer renderer;
     SdlAudio audio;
     SdlUrls urls;
+    FolderStorage files;
 
-    Size room = kRoom;
+    Size room;
     PointerLatch pointer;
     std::optional<std::pair<SDL_TouchID, SDL_FingerID>> finger; // the one that steers
     std::array<Latch, kKeyCount> keys;
     std::array<unsigned, kKeyCount> held{}; // which bindings of each key are down
     bool quit = false;
 
-    Impl(const std::filesystem::path& assets, const SpriteBank& sprites, const Settings& settings)
-        : sounds(read_sounds(assets / "sounds")), window(open_window()),
+    Impl(const std::filesystem::path& assets, const SpriteBank& sprites, Size room_size,
+         int audio_chunk)
+        : sounds(read_sounds(assets / "sounds")), window(open_window(room_size)),
           sdl_renderer(open_renderer(window.get())),
           text(sdl_renderer.get(), assets / "fonts.ini", kDefaultFont),
-          art(sdl_renderer.get(), text, sprites), renderer(sdl_renderer.get(), art, text),
-          audio(sounds, settings.audio_chunk) {
+          art(sdl_renderer.get(), text, sprites),
+          renderer(sdl_renderer.get(), art, text, room_size), audio(sounds, audio_chunk),
+          files(data_folder()), room(room_size) {
         sounds.clear(); // made into chunks
         renderer.fit_art();
         SDL_ShowWindow(window.get());
-        fit_frame(window.get());
+        fit_frame(window.get(), room);
     }
 
     Point window_to_room(double x, double y) const {
@@ -265,27 +282,14 @@ struct Desktop::Impl {
     }
 };
 
-Desktop::Desktop(const std::filesystem::path& assets, const SpriteBank& sprites,
-                 const Settings& settings)
-    : impl_(std::make_unique<Impl>(assets, sprites, settings)) {}
+Desktop::Desktop(const std::filesystem::path& assets, const SpriteBank& sprites, Size room,
+                 int audio_chunk)
+    : impl_(std::make_unique<Impl>(assets, sprites, room, audio_chunk)) {}
 
 Desktop::~Desktop() = default;
 
 Platform Desktop::platform(AdsService& ads) {
-    return {&impl_->renderer, &impl_->audio, &impl_->urls, &ads, os_type()};
-}
-
-std::filesystem::path Desktop::data_dir() const {
-    char* pref = SDL_GetPrefPath(kOrganisation, kApplication);
-    if (!pref) {
-        std::cerr << "save folder: " << SDL_GetError() << "; saving in the working folder\n";
-        return std::filesystem::current_path();
-    }
-    std::filesystem::path dir(pref);
-    SDL_free(pref);
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return dir;
+    return {&impl_->renderer, &impl_->audio, &impl_->urls, &ads, os_type(), &impl_->files};
 }
 
 void Desktop::run(Engine& engine, std::uint64_t max_frames) {

@@ -4,7 +4,7 @@
 // and a run loop that keeps the game at its room speed.
 
 #include "runtime/engine.hpp"
-#include "runtime/platform/sdl/settings.hpp"
+#include "runtime/platform/sdl/layout.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,19 +14,19 @@ namespace rt::sdl {
 
 class Desktop {
   public:
-    // Opens the window and the sound device and makes every picture, font and
-    // sound from the asset folder (sprites as already read into `sprites`,
-    // sounds/*.ini, fonts.ini). Throws AssetError naming a missing or
-    // malformed file, std::runtime_error when there is no display.
-    Desktop(const std::filesystem::path& assets, const SpriteBank& sprites,
-            const Settings& settings);
+    // Opens a window fitting `room` and the sound device (`audio_chunk` sample
+    // frames per buffer) and makes every picture, font and sound from the
+    // asset folder (sprites as already read into `sprites`, sounds/*.ini,
+    // fonts.ini). Throws AssetError naming a missing or malformed file,
+    // std::runtime_error when there is no display.
+    Desktop(const std::filesystem::path& assets, const SpriteBank& sprites, Size room,
+            int audio_chunk);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
+    // The player's files are kept in the user's data folder for the game.
     Platform platform(AdsService& ads);
-    // The user's data folder for the game, made if it was missing.
-    std::filesystem::path data_dir() const;
 
     // Runs frames at the room speed until the game ends, the window is closed
     // or, when max_frames is above 0, that many frames have run.

@@ -35,8 +35,8 @@ void snap(SDL_FRect& dst, int texture_w, int texture_h) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteArt& art, TextCache& text)
-    : renderer_(renderer), art_(art), text_(text) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteArt& art, TextCache& text, Size room)
+    : renderer_(renderer), art_(art), text_(text), room_(room) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
 }
@@ -64,16 +64,62 @@ void SdlRenderer::begin_frame(int width, int height) {
     unsettled_ = box_.scale != art_.scale() ? unsettled_ + 1 : 0;
     if (unsettled_ >= kSettleFrames) fit_art();
 
+    picture_x_ = int(box_.x);
+    picture_y_ = int(box_.y);
+    picture_w_ = int(std::lround(room_.w * box_.scale));
+    picture_h_ = int(std::lround(room_.h * box_.scale));
+    // Only the bars around the room are cleared here: the room is the clear's.
+    const Size out = output_size();
+    const int right = picture_x_ + picture_w_, bottom = picture_y_ + picture_h_;
+    const SDL_Rect bars[] = {
+        {0, 0, int(out.w), picture_y_},
+        {0, bottom, int(out.w), int(out.h) - bottom},
+        {0, picture_y_, picture_x_, picture_h_},
+        {right, picture_y_, int(out.w) - right, picture_h_},
+    };
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_Rect picture{int(box_.x), int(box_.y), int(std::lround(room_.w * box_.scale)),
-                     int(std::lround(room_.h * box_.scale))};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    SDL_Rect picture{picture_x_, picture_y_, picture_w_, picture_h_};
     SDL_RenderSetClipRect(renderer_, &picture);
+    pending_clear_.reset();
 }
 
 void SdlRenderer::clear(Color c) {
-    fill_rect({0, 0, room_.w, room_.h}, {c.r, c.g, c.b, 255});
+    if (!shown_) return;
+    pending_clear_ = Color{c.r, c.g, c.b, 255};
+    covered_top_ = covered_bottom_ = picture_y_;
+}
+
+bool SdlRenderer::covers_clear(int x, int y, int w, int h) {
+    if (x > picture_x_ || x + w < picture_x_ + picture_w_) return false;
+    const int top = std::max(y, picture_y_), bottom = std::min(y + h, picture_y_ + picture_h_);
+    if (top >= bottom) return true; // outside the room: it draws nothing
+    if (covered_top_ == covered_bottom_) {
+        covered_top_ = top;
+        covered_bottom_ = bottom;
+        return true;
+    }
+    if (top > covered_bottom_ || bottom < covered_top_) return false;
+    covered_top_ = std::min(covered_top_, top);
+    covered_bottom_ = std::max(covered_bottom_, bottom);
+    return true;
+}
+
+void SdlRenderer::flush_clear() {
+    if (!pending_clear_) return;
+    const Color c = *pending_clear_;
+    pending_clear_.reset();
+    const SDL_Rect parts[] = {
+        {picture_x_, picture_y_, picture_w_, covered_top_ - picture_y_},
+        {picture_x_, covered_bottom_, picture_w_, picture_y_ + picture_h_ - covered_bottom_},
+    };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    for (const SDL_Rect& part : parts)
+        if (part.w > 0 && part.h > 0) SDL_RenderFillRect(renderer_, &part);
 }
 
 void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double y, double alpha,
@@ -92,6 +138,7 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
         if (p->under) {
             SDL_FRect whole = dst;
             if (angle == 0) snap(whole, p->texture_w, p->texture_h);
+            flush_clear();
             SDL_SetTextureAlphaMod(p->under, alpha_byte(alpha));
             SDL_RenderCopyF(renderer_, p->under, nullptr, &whole);
         }
@@ -101,11 +148,19 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
     }
     if (angle == 0) snap(dst, src.w, src.h);
     SDL_FRect box = dst;
+    const bool whole_pixels = dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) &&
+                              dst.w == float(src.w) && dst.h == float(src.h);
+    const bool covering = p->opaque && alpha >= 1 && angle == 0 && p->kind == FrameKind::strip &&
+                          whole_pixels && src.w > 0;
+    if (!pending_clear_ || !covering ||
+        !covers_clear(int(dst.x), int(dst.y), int(dst.w), int(dst.h)))
+        flush_clear();
     if (src.w > 0) {
         SDL_FPoint centre{float(sprite.origin_x * s), float(sprite.origin_y * s)};
         SDL_SetTextureAlphaMod(p->texture, alpha_byte(alpha));
         if (p->opaque)
-            SDL_SetTextureBlendMode(p->texture, alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetTextureBlendMode(p->texture,
+                                    alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         if (software_) // smooth turning would cost it several times as much
             SDL_SetTextureScaleMode(p->texture,
                                     angle == 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -131,6 +186,7 @@ void SdlRenderer::draw_label(const std::string& text, int room_px, const SDL_FRe
     SDL_FRect dst{box.x + (box.w - image->w) / 2, box.y + (box.h - image->h) / 2, float(image->w),
                   float(image->h)};
     snap(dst, image->w, image->h);
+    flush_clear();
     SDL_SetTextureColorMod(image->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(image->texture, alpha_byte(alpha));
     SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
@@ -143,6 +199,7 @@ void SdlRenderer::draw_text_at(const std::string& font, int room_px, double x, d
     SDL_FRect dst{float(box_.x + x * box_.scale), float(box_.y + y * box_.scale), float(image->w),
                   float(image->h)};
     snap(dst, image->w, image->h);
+    flush_clear();
     SDL_SetTextureColorMod(image->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(image->texture, color.a);
     SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
@@ -155,6 +212,7 @@ void SdlRenderer::draw_text(const std::string& font, double x, double y, const s
 
 void SdlRenderer::fill_rect(const Rect& r, Color color) {
     if (!shown_) return;
+    flush_clear();
     const double s = box_.scale;
     SDL_FRect dst{float(box_.x + r.x * s), float(box_.y + r.y * s), float(r.w * s), float(r.h * s)};
     // Blending costs a software renderer dearly even where nothing shows through.
@@ -166,6 +224,7 @@ void SdlRenderer::fill_rect(const Rect& r, Color color) {
 
 void SdlRenderer::end_frame() {
     if (!shown_) return;
+    flush_clear();
     SDL_RenderPresent(renderer_);
     text_.end_frame();
 }

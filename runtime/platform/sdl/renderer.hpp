@@ -7,6 +7,8 @@
 #include "runtime/platform.hpp"
 #include "runtime/platform/sdl/layout.hpp"
 
+#include <optional>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FRect;
@@ -18,7 +20,7 @@ class TextCache;
 
 class SdlRenderer : public Renderer {
   public:
-    SdlRenderer(SDL_Renderer* renderer, SpriteArt& art, TextCache& text);
+    SdlRenderer(SDL_Renderer* renderer, SpriteArt& art, TextCache& text, Size room);
 
     void begin_frame(int width, int height) override;
     void clear(Color c) override;
@@ -36,6 +38,11 @@ class SdlRenderer : public Renderer {
 
   private:
     Size output_size() const;
+    // Whether drawing `dst` (whole output pixels) opaquely covers the room's
+    // rows next to what is covered already; if so, it is counted as covered.
+    bool covers_clear(int x, int y, int w, int h);
+    // Fills what the pending clear still has to: the room less the covered rows.
+    void flush_clear();
     void draw_label(const std::string& text, int room_px, const SDL_FRect& box, double alpha);
     void draw_text_at(const std::string& font, int room_px, double x, double y,
                       const std::string& text, Color color);
@@ -43,8 +50,13 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* renderer_;
     SpriteArt& art_;
     TextCache& text_;
-    Size room_{512, 704};
+    Size room_;
     Letterbox box_;
+    int picture_x_ = 0, picture_y_ = 0, picture_w_ = 0, picture_h_ = 0; // the room's output pixels
+    // The room's clear waits for the first drawing: opaque pictures across the
+    // whole room (the backdrop) cover rows of it, which it then leaves alone.
+    std::optional<Color> pending_clear_;
+    int covered_top_ = 0, covered_bottom_ = 0; // output rows, bottom excluded
     bool shown_ = true;
     bool software_ = false; // SDL's own renderer, drawing with the CPU
     int unsettled_ = 0;     // frames the output's scale has differed from the art's

@@ -8,14 +8,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <thread>
-#include <vector>
 #include <cctype>
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace rt::sdl {
 
@@ -29,7 +29,7 @@ std::filesystem::path manifest_of(const Sprite& sprite) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(sprite.base_dir, ec)) {
         if (entry.path().extension() != ".ini") continue;
-        IniFile ini(entry.path());
+        IniFile ini = IniFile::load(entry.path());
         auto sections = ini.sections();
         if (std::find(sections.begin(), sections.end(), sprite.name) != sections.end())
             return entry.path();
@@ -109,8 +109,8 @@ bool opaque(SDL_Surface* s) {
     SDL_LockSurface(s);
     bool all = true;
     for (int y = 0; all && y < s->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                            y * s->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & s->format->Amask) != s->format->Amask) {
                 all = false;
@@ -121,8 +121,40 @@ bool opaque(SDL_Surface* s) {
     return all;
 }
 
+constexpr Uint32 kNoFormat = SDL_PIXELFORMAT_UNKNOWN;
+
+// The window's pixel format when the renderer keeps textures in it, so that
+// an opaque picture is copied to the window as it is, not converted pixel by
+// pixel at every draw; kNoFormat otherwise.
+Uint32 window_format(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : kNoFormat;
+    SDL_RendererInfo info;
+    if (format == kNoFormat || SDL_ISPIXELFORMAT_ALPHA(format) ||
+        SDL_GetRendererInfo(renderer, &info) != 0)
+        return kNoFormat;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == format) return format;
+    return kNoFormat;
+}
+
+SDL_Texture* texture_in(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+    if (!converted) return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+    if (t && SDL_UpdateTexture(t, nullptr, converted->pixels, converted->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    SDL_FreeSurface(converted);
+    return t;
+}
+
 SDL_Texture* make_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool is_opaque) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    const Uint32 format = is_opaque ? window_format(renderer) : kNoFormat;
+    SDL_Texture* t = format != kNoFormat ? texture_in(renderer, surface, format) : nullptr;
+    if (!t) t = SDL_CreateTextureFromSurface(renderer, surface);
     if (!t) return nullptr;
     // Opaque pictures (the backdrops) are copied rather than blended: on a
     // renderer without a GPU that is most of a frame's work.
@@ -200,7 +232,8 @@ void SpriteArt::build(double scale) {
         return double(j.picture->svg.size() + j.picture->under_svg.size()) * j.w * j.h *
                j.picture->columns;
     };
-    std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return cost(a) > cost(b); });
+    std::sort(jobs.begin(), jobs.end(),
+              [&](const Job& a, const Job& b) { return cost(a) > cost(b); });
     // Rasterizing is most of the start-up time, and each picture stands alone:
     // spread it over the cores. Textures are made on this thread afterwards.
     std::atomic<std::size_t> next{0};
@@ -209,7 +242,8 @@ void SpriteArt::build(double scale) {
             Job& j = jobs[i];
             if (j.picture->placeholder()) continue; // uses the text library: not here
             try {
-                j.surface = rasterize(j.picture->svg, j.picture->file, j.w * j.picture->columns, j.h);
+                j.surface =
+                    rasterize(j.picture->svg, j.picture->file, j.w * j.picture->columns, j.h);
                 j.opaque = opaque(j.surface);
                 if (!j.picture->under_svg.empty())
                     j.track = rasterize(j.picture->under_svg, j.picture->under_file, j.w, j.h);

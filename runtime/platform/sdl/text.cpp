@@ -20,7 +20,7 @@ constexpr std::uint64_t kSweepEvery = 30;
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& manifest,
                      const std::string& default_font)
     : renderer_(renderer), default_font_(default_font) {
-    IniFile ini(manifest);
+    IniFile ini = IniFile::load(manifest);
     if (!ini.loaded()) throw AssetError(manifest.string() + ": cannot read font manifest");
     for (const std::string& name : ini.sections()) {
         auto fail = [&](const std::string& what) {

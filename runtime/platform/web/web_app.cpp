@@ -8,10 +8,7 @@
 
 #include <array>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <optional>
-#include <sstream>
 
 namespace rt::web {
 
@@ -38,14 +35,6 @@ EM_JS(void, js_init, (), { SkiesWeb.init(); });
 EM_JS(void, js_finish, (), { SkiesWeb.finish(); });
 // clang-format on
 
-std::optional<std::string> read_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // The page's side is set up before anything hands it sprites or sounds.
 struct PageStart {
     PageStart() { js_init(); }
@@ -58,7 +47,6 @@ struct WebApp::Impl {
     WebRenderer renderer;
     WebAudio audio;
     WebUrls urls;
-    Storage& storage;
     OsType os = browser_os();
 
     Engine* engine = nullptr;
@@ -72,17 +60,13 @@ struct WebApp::Impl {
     bool mouse_down = false;
     std::array<sdl::Latch, kKeyCount> keys;
 
-    std::filesystem::path save_file;
-    std::optional<std::string> saved; // what the storage holds
-    bool save_failed = false;
-
     std::vector<float> times;
     std::size_t next_time = 0;
     std::function<void(Engine&)>* before_frame = nullptr;
 
-    Impl(const std::filesystem::path& assets, const SpriteBank& sprites, Storage& store)
+    Impl(const std::filesystem::path& assets, const SpriteBank& sprites)
         : renderer(sprites, assets / "fonts.ini", kDefaultFont),
-          audio(read_sounds(assets / "sounds")), storage(store) {}
+          audio(read_sounds(assets / "sounds")) {}
 
     void release_all() {
         pointer.release(pointer.at());
@@ -97,24 +81,6 @@ struct WebApp::Impl {
         input.set_pointer(s.down, s.at.x, s.at.y);
         for (std::size_t k = 0; k < keys.size(); ++k)
             input.set_key(static_cast<Key>(k), keys[k].take());
-    }
-
-    // The storage's copy follows the save file: compared after every frame,
-    // stored when the game has written it.
-    void sync_save() {
-        if (save_file.empty()) return;
-        std::optional<std::string> now = read_file(save_file);
-        if (!now || now == saved) return;
-        std::string err = storage.write_atomically(save_file.filename().string(), *now);
-        if (err.empty()) {
-            saved = now;
-            save_failed = false;
-        } else if (!save_failed) {
-            // Once per failure, not once a frame; the game plays on unsaved.
-            save_failed = true;
-            emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "%s: could not be stored (%s)",
-                           save_file.filename().c_str(), err.c_str());
-        }
     }
 
     void record(double ms) {
@@ -144,7 +110,6 @@ struct WebApp::Impl {
             double start = emscripten_get_now();
             e.frame();
             record(emscripten_get_now() - start);
-            sync_save();
             drawn = true;
         }
         if (drawn) audio.make_some(kSoundBudgetMs);
@@ -237,23 +202,12 @@ struct WebApp::Impl {
 };
 
 WebApp::WebApp(const std::filesystem::path& assets, const SpriteBank& sprites)
-    : impl_(std::make_unique<Impl>(assets, sprites, storage_)) {}
+    : impl_(std::make_unique<Impl>(assets, sprites)) {}
 
 WebApp::~WebApp() = default;
 
 Platform WebApp::platform(AdsService& ads) {
     return {&impl_->renderer, &impl_->audio, &impl_->urls, &ads, impl_->os, &storage_};
-}
-
-void WebApp::keep_saved(const std::filesystem::path& file) {
-    Impl& d = *impl_;
-    d.save_file = file;
-    d.saved = storage_.read(file.filename().string());
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (!d.saved) return;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << *d.saved;
 }
 
 void WebApp::run(Engine& engine) {

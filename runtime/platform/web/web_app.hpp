@@ -28,11 +28,6 @@ class WebApp {
     Platform platform(AdsService& ads);
     Storage& storage() { return storage_; }
 
-    // Keeps `file` (the engine's save file) in the browser's storage: the
-    // stored copy is put there now, and every change the game makes to it is
-    // stored at the end of the frame that made it.
-    void keep_saved(const std::filesystem::path& file);
-
     // Starts running `engine` on the page's animation frames and returns; the
     // engine must outlive the page.
     void run(Engine& engine);

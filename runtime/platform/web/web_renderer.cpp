@@ -79,7 +79,7 @@ WebRenderer::WebRenderer(const SpriteBank& sprites, const std::filesystem::path&
                       s->attribute("color", "#aaaaaa").c_str());
         ++id;
     }
-    IniFile fonts(font_manifest);
+    IniFile fonts = IniFile::load(font_manifest);
     if (!fonts.loaded()) throw AssetError(font_manifest.string() + ": cannot read font manifest");
     bool has_default = false;
     for (const std::string& name : fonts.sections()) {
