@@ -16,7 +16,7 @@ struct Globals {
     double interLoading = 0;
     std::string bannerId;
     rt::VirtualKeyHandle Control;             // the plane's bomb key
-    rt::VirtualKeyHandle Next, Upgrade, Back; // the shop's keys
+    rt::VirtualKeyHandle Space, Shift, Alt;   // the shop's keys: next, upgrade, back
 };
 
 Globals& globals(rt::Engine& e);

@@ -23,9 +23,9 @@ struct ShopKey {
 };
 // In the order they are added.
 constexpr ShopKey kShopKeys[] = {
-    {{192, 560, 96, 48}, rt::Key::space, &Globals::Next, "spr_next"},
-    {{24, 560, 144, 48}, rt::Key::shift, &Globals::Upgrade, "spr_upgrade"},
-    {{416, 640, 96, 48}, rt::Key::alt, &Globals::Back, "spr_back"},
+    {{192, 560, 96, 48}, rt::Key::space, &Globals::Space, "spr_next"},
+    {{24, 560, 144, 48}, rt::Key::shift, &Globals::Shift, "spr_upgrade"},
+    {{416, 640, 96, 48}, rt::Key::alt, &Globals::Alt, "spr_back"},
 };
 // The order their pictures are drawn in: upgrade, next, back.
 constexpr int kShopKeyDrawOrder[] = {1, 0, 2};

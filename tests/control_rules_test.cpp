@@ -26,4 +26,21 @@ TEST(LevelUp, AtMostOneLevelPerStepAcrossABandEdge) {
     }
 }
 
+// Stages past the last one still have tiers, five stages each, to tier 10;
+// a stage beyond them keeps the tier it had.
+TEST(StageTier, RunsToTenPastTheLastStage) {
+    struct Case {
+        double stage, tier;
+    };
+    const Case cases[] = {{30, 6}, {31, 7},  {35, 7},  {36, 8},    {40.5, 8},
+                          {41, 9}, {46, 10}, {50, 10}, {50.9, 10}, {51, 10}};
+    test::Game g;
+    g.boot_past_load();
+    for (const Case& c : cases) {
+        g.ctl().stage = c.stage;
+        g.run(1);
+        EXPECT_EQ(g.ctl().stage_disp, c.tier) << "stage " << c.stage;
+    }
+}
+
 } // namespace

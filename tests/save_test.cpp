@@ -1,6 +1,7 @@
 // The save file: defaults, exact round trips, key order, bad values, failed writes.
 #include "game/save.hpp"
 #include "game_harness.hpp"
+#include "runtime/ini.hpp"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,24 @@ TEST(SaveFile, FailedWriteKeepsTheOldFile) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(slurp(g.save_file()), before);
     EXPECT_NE(err.find("save.ini"), std::string::npos);
+}
+
+TEST(SaveFile, WrittenInItsOwnKeyOrderOverAFileInAnother) {
+    test::Game g;
+    write(g.save_file(), "[save]\nbullet12=1\nscore=5\nstage=3\nold=7\nmisiuni=2\n[other]\nx=1\n");
+    g.boot_past_load();
+    game::save_game(g.e);
+    std::vector<std::string> order;
+    std::istringstream lines(slurp(g.save_file()));
+    for (std::string line; std::getline(lines, line);)
+        if (auto eq = line.find('='); eq != std::string::npos)
+            order.push_back(line.substr(0, line.find_first_of(" =")));
+    std::vector<std::string> expected = {"misiuni", "bullet", "ship", "level",
+                                         "expr",    "stage",  "score"};
+    for (int n = 1; n <= 12; ++n)
+        expected.push_back("bullet" + std::to_string(n));
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(rt::IniFile::parse(slurp(g.save_file())).read_real("save", "stage", -1), 3);
 }
 
 } // namespace

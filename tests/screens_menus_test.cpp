@@ -66,6 +66,24 @@ TEST(MainMenu, ContinueOnlyFromStageTwo) {
     }
 }
 
+// The whole road from a save on the disk: boot, the load at frame 10, the menu
+// at frame 90 with continue shown, and a tap on it enters the shop.
+TEST(MainMenu, ContinueFromASavedStageFive) {
+    test::Game g;
+    std::ofstream(g.save_file()) << "[save]\nstage=5\nscore=700\n";
+    test::quiet_schedules(g);
+    g.boot();
+    g.run(90);
+    ASSERT_EQ(g.e.room_name(), "rm_main");
+    EXPECT_EQ(g.ctl().stage, 5);
+    const obj_continue& button = *g.e.first<obj_continue>();
+    EXPECT_EQ(button.x, 272);
+    EXPECT_EQ(button.y, 96);
+    g.tap(kContinue.x, kContinue.y);
+    EXPECT_EQ(g.e.room_name(), "rm_buy");
+    EXPECT_EQ(g.e.score, 700);
+}
+
 TEST(MainMenu, NewGameAtStageOneStartsAtOnceWithKillsCleared) {
     Menu m(1);
     m.c.kils = 300; // left from an earlier game's last stage

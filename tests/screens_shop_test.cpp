@@ -1,6 +1,7 @@
 // The shop: selection, the purchase pass with its prices and gates, the keys.
 #include "game/globals.hpp"
 #include "game/obj_set.hpp"
+#include "game/save.hpp"
 #include "game/shop.hpp"
 #include "screens_harness.hpp"
 
@@ -197,12 +198,12 @@ TEST(ShopKeys, ExistOnlyInTheShopAndNeverTwice) {
         EXPECT_EQ(keys[2].second, rt::Key::alt);
         EXPECT_EQ(keys[2].first.x, 416);
         EXPECT_EQ(keys[2].first.y, 640);
-        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Next));
-        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Upgrade));
-        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Back));
+        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Space));
+        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Shift));
+        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Alt));
         g.enter("lv1");
-        EXPECT_FALSE(g.e.input().has_virtual_key(gl.Next));
-        EXPECT_FALSE(gl.Next || gl.Upgrade || gl.Back);
+        EXPECT_FALSE(g.e.input().has_virtual_key(gl.Space));
+        EXPECT_FALSE(gl.Space || gl.Shift || gl.Alt);
     }
 }
 
@@ -249,6 +250,26 @@ TEST(ShopKeys, KeyboardKeysActOnlyInTheShop) {
     shop.g.e.input().set_key(rt::Key::alt, false);
     shop.g.run(1);
     EXPECT_EQ(shop.g.e.room_name(), "rm_main");
+}
+
+// Only the shop's keys save: a purchase changes the game, not the file, so a
+// game started again from the file has the old score and items.
+TEST(Shop, APurchaseDoesNotSave) {
+    ShopVisit shop(1001);
+    game::save_game(shop.g.e);
+    const std::optional<std::string> before = shop.g.e.storage().read(game::kSaveFile);
+    ASSERT_TRUE(before);
+    shop.open();
+    EXPECT_EQ(shop.buy(weapon_item(1)), (Sounds{"snd__click", "snd_upgrade", "snd__click"}));
+    EXPECT_EQ(shop.c.bulletN(1), 1);
+    EXPECT_EQ(shop.g.e.storage().read(game::kSaveFile), before);
+
+    test::Game again;
+    std::filesystem::copy_file(shop.g.save_file(), again.save_file());
+    again.boot_past_load();
+    EXPECT_EQ(again.e.score, 1001);
+    EXPECT_EQ(again.ctl().bulletN(1), 0);
+    EXPECT_EQ(again.ctl().bullet, 0);
 }
 
 } // namespace
