@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/number_text.hpp"
 #include "runtime/platform.hpp"
 
 #define SI_NO_CONVERSION
@@ -9,7 +10,6 @@
 #include <SimpleIni.h>
 
 #include <cctype>
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -51,9 +51,7 @@ IniFile IniFile::read_from(Storage& storage, const std::string& name) {
 }
 
 std::string IniFile::format_real(double value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    return real_to_text(value);
 }
 
 std::optional<double> IniFile::parse_real(const std::string& text) {
@@ -65,10 +63,7 @@ std::optional<double> IniFile::parse_real(const std::string& text) {
     if (b < e && text[b] == '"' && e - b >= 2 && text[e - 1] == '"') ++b, --e;
     if (b < e && text[b] == '+') ++b;
     if (b == e) return std::nullopt;
-    double v = 0;
-    auto [p, ec] = std::from_chars(text.data() + b, text.data() + e, v);
-    if (ec != std::errc() || p != text.data() + e) return std::nullopt;
-    return v;
+    return text_to_real(std::string_view(text).substr(b, e - b));
 }
 
 double IniFile::read_real(const std::string& section, const std::string& key,

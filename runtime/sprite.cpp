@@ -1,9 +1,9 @@
 #include "runtime/sprite.hpp"
 
 #include "runtime/ini.hpp"
+#include "runtime/number_text.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -32,10 +32,9 @@ bool parse_numbers(const std::string& text, std::vector<double>& out) {
     std::istringstream in(cleaned);
     std::string word;
     while (in >> word) {
-        double v = 0;
-        auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-        if (ec != std::errc() || p != word.data() + word.size() || !std::isfinite(v)) return false;
-        out.push_back(v);
+        std::optional<double> v = text_to_real(word);
+        if (!v || !std::isfinite(*v)) return false;
+        out.push_back(*v);
     }
     return true;
 }

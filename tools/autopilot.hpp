@@ -44,15 +44,21 @@ struct Result {
     int peak_instances = 0; // the most alive at once, for judging the load
 };
 
-// Plays the current stage from the stage room until the game leaves it (or
-// max_frames pass). The engine must be started and past its save-file load.
-inline Result play_stage(rt::Engine& e, int stage, int weapon, double hp, long max_frames) {
+// Asks for the stage room at `stage`, with that weapon level and hit points.
+inline void enter_stage(rt::Engine& e, int stage, int weapon, double hp) {
     game::obj_control& ctl = game::control(e);
     ctl.stage = stage;
     ctl.bullet = weapon;
     ctl.hp = hp;
     ctl.kils = 0;
     e.goto_room("lv1");
+}
+
+// Plays the current stage from the stage room until the game leaves it (or
+// max_frames pass). The engine must be started and past its save-file load.
+inline Result play_stage(rt::Engine& e, int stage, int weapon, double hp, long max_frames) {
+    game::obj_control& ctl = game::control(e);
+    enter_stage(e, stage, weapon, hp);
     e.frame();
     std::set<rt::InstanceId> seen;
     Result r;

@@ -1,0 +1,132 @@
+#include "app/web/test_hooks.hpp"
+
+#include "game/game.hpp"
+#include "game/obj_control.hpp"
+#include "runtime/platform/headless/headless.hpp"
+#include "runtime/sound_names.hpp"
+#include "tools/autopilot.hpp"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+namespace web {
+
+namespace {
+
+struct Hooked {
+    rt::Engine* engine = nullptr;
+    rt::web::WebApp* app = nullptr;
+    const rt::SpriteBank* sprites = nullptr;
+    std::filesystem::path assets;
+    std::string text; // the last answer, alive until the next call
+};
+Hooked hooked;
+
+std::string json_number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+} // namespace
+
+void install_test_hooks(rt::Engine& e, rt::web::WebApp& app, const rt::SpriteBank& sprites,
+                        const std::filesystem::path& assets) {
+    hooked = {&e, &app, &sprites, assets, {}};
+}
+
+} // namespace web
+
+using web::hooked;
+
+extern "C" {
+
+// {"room":..., "frame":..., "running":..., the player's progress, the plane's
+// place and how many instances of each type live.
+EMSCRIPTEN_KEEPALIVE const char* skies_state() {
+    rt::Engine& e = *hooked.engine;
+    const game::obj_control& c = game::control(e);
+    std::map<std::string, int> counts;
+    const rt::Instance* plane = nullptr;
+    e.each_instance([&](const rt::Instance& i) {
+        ++counts[i.type().name];
+        if (std::string(i.type().name) == "obj_MyPlane") plane = &i;
+    });
+    std::ostringstream out;
+    out << "{\"room\":\"" << e.room_name() << "\",\"frame\":" << e.frame_number()
+        << ",\"running\":" << (e.running() ? "true" : "false")
+        << ",\"stage\":" << web::json_number(c.stage)
+        << ",\"bullet\":" << web::json_number(c.bullet)
+        << ",\"level\":" << web::json_number(c.level) << ",\"hp\":" << web::json_number(c.hp)
+        << ",\"score\":" << web::json_number(e.score) << ",\"plane\":";
+    if (plane)
+        out << "{\"x\":" << web::json_number(plane->x) << ",\"y\":" << web::json_number(plane->y)
+            << "}";
+    else
+        out << "null";
+    out << ",\"counts\":{";
+    const char* sep = "";
+    for (const auto& [name, n] : counts) {
+        out << sep << "\"" << name << "\":" << n;
+        sep = ",";
+    }
+    out << "}}";
+    hooked.text = out.str();
+    return hooked.text.c_str();
+}
+
+// The recent frames' times in milliseconds, as a JSON array.
+EMSCRIPTEN_KEEPALIVE const char* skies_frame_times() {
+    std::ostringstream out;
+    out << "[";
+    const char* sep = "";
+    for (float t : hooked.app->frame_times()) {
+        out << sep << t;
+        sep = ",";
+    }
+    out << "]";
+    hooked.text = out.str();
+    return hooked.text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void skies_goto_room(const char* name) {
+    hooked.engine->goto_room(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void skies_set_score(double score) {
+    hooked.engine->score = score;
+}
+
+// Enters the stage room at `stage` with weapon level `weapon`; with
+// `steered`, the built-in player steers from then on.
+EMSCRIPTEN_KEEPALIVE void skies_start_stage(int stage, int weapon, double hp, int steered) {
+    autopilot::enter_stage(*hooked.engine, stage, weapon, hp);
+    hooked.app->before_frame = steered ? std::function<void(rt::Engine&)>(autopilot::steer)
+                                       : std::function<void(rt::Engine&)>();
+}
+
+// One stage played headless by the built-in player, as the desktop's
+// simulator plays it, in the same words.
+EMSCRIPTEN_KEEPALIVE const char* skies_simulate(int stage, double seed, int weapon, double hp) {
+    rt::headless::HeadlessPlatform platform;
+    platform.renderer.record = false;
+    rt::Engine e(platform.platform(), *hooked.sprites);
+    e.set_known_sounds(rt::sound_names(hooked.assets / "sounds"));
+    e.seed(static_cast<std::uint64_t>(seed));
+    game::install(e);
+    e.start();
+    for (int i = 0; i < game::obj_control::kSaveLoadDelay; ++i)
+        e.frame(); // past the save-file load
+    autopilot::Result r = autopilot::play_stage(e, stage, weapon, hp, 30 * 60 * 20);
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "stage=%d created=%zu kills=%.0f rating=%.0f room=%s frames=%ld peak=%d", r.stage,
+                  r.created, r.kills, r.rating, r.room.c_str(), r.frames, r.peak_instances);
+    hooked.text = line;
+    return hooked.text.c_str();
+}
+
+} // extern "C"

@@ -1,0 +1,70 @@
+#include "runtime/platform/web/web_audio.hpp"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+namespace rt::web {
+
+namespace {
+
+// clang-format off
+EM_JS(int, js_audio_rate, (), { return SkiesWeb.audio.rate(); });
+EM_JS(void, js_audio_add, (const char* name, const float* samples, int count, int rate), {
+    SkiesWeb.audio.add(UTF8ToString(name), HEAPF32.slice(samples >> 2, (samples >> 2) + count),
+                       rate);
+});
+EM_JS(void, js_audio_play, (const char* name), { SkiesWeb.audio.play(UTF8ToString(name)); });
+EM_JS(void, js_audio_loop, (const char* name), { SkiesWeb.audio.loop(UTF8ToString(name)); });
+EM_JS(void, js_audio_stop, (const char* name), { SkiesWeb.audio.stop(UTF8ToString(name)); });
+// clang-format on
+
+constexpr std::size_t kSliceSamples = 8192; // of a piece, between looks at the clock
+
+} // namespace
+
+WebAudio::WebAudio(std::vector<SoundRecipe> sounds)
+    : sounds_(std::move(sounds)), rate_(js_audio_rate()) {}
+
+bool WebAudio::render_slice() {
+    Piece& p = *piece_;
+    std::size_t n = std::min(kSliceSamples, p.samples.size() - p.done);
+    p.render.render(p.done, n, p.samples.data() + p.done);
+    p.done += n;
+    if (p.done < p.samples.size()) return false;
+    js_audio_add(p.name.c_str(), p.samples.data(), int(p.samples.size()), rate_);
+    piece_.reset();
+    return true;
+}
+
+bool WebAudio::make_some(double budget_ms) {
+    double until = emscripten_get_now() + budget_ms;
+    while (piece_ || made_ < sounds_.size()) {
+        if (piece_) {
+            render_slice();
+        } else if (const SoundRecipe& r = sounds_[made_++]; r.score) {
+            piece_.emplace(Piece{r.name, ScoreRender(r.score, rate_), {}, 0});
+            piece_->samples.resize(piece_->render.size());
+        } else {
+            std::vector<float> samples = synthesize(r, rate_);
+            js_audio_add(r.name.c_str(), samples.data(), int(samples.size()), rate_);
+        }
+        if (emscripten_get_now() >= until) break;
+    }
+    if (!piece_ && made_ == sounds_.size()) sounds_.clear();
+    return piece_ || !sounds_.empty();
+}
+
+void WebAudio::play(const std::string& sound) {
+    js_audio_play(sound.c_str());
+}
+
+void WebAudio::loop(const std::string& sound) {
+    js_audio_loop(sound.c_str());
+}
+
+void WebAudio::stop(const std::string& sound) {
+    js_audio_stop(sound.c_str());
+}
+
+} // namespace rt::web

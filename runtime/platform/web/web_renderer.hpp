@@ -1,0 +1,55 @@
+#pragma once
+// Draws the engine's frame on the page's canvas. The room is letterboxed in
+// the canvas's backing store (CSS size times the device's pixel ratio) by the
+// same fit as the desktop's; the pictures are the sprites' SVG files drawn
+// once by the browser at that scale, and again when the scale changes.
+
+#include "runtime/platform.hpp"
+#include "runtime/platform/sdl/layout.hpp"
+#include "runtime/sprite.hpp"
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+namespace rt::web {
+
+using sdl::Letterbox;
+using sdl::Point;
+using sdl::Size;
+
+class WebRenderer : public Renderer {
+  public:
+    // to the page; picture and font files are fetched relative to the page
+    // under `site_dir`'s layout (assets/sprites/..., fonts/...).
+    WebRenderer(const SpriteBank& sprites, const std::filesystem::path& font_manifest,
+                const std::string& default_font);
+
+    void begin_frame(int width, int height) override;
+    void clear(Color c) override { fill_rect({0, 0, room_.w, room_.h}, {c.r, c.g, c.b, 255}); }
+    void draw_sprite(const Sprite& sprite, int frame, double x, double y, double alpha,
+                     double angle) override;
+    void draw_text(const std::string& font, double x, double y, const std::string& text,
+                   Color color) override;
+    void fill_rect(const Rect& r, Color color) override;
+
+    // Off for a frame that is run but not shown (catching up).
+    void set_shown(bool shown) { shown_ = shown; }
+    // Fits the canvas to the page and starts making the pictures again once
+    // the scale has settled at a new value. True while pictures exist.
+    bool fit();
+    bool art_ready() const;
+    // Canvas (CSS) pixels to room coordinates, through the letterbox drawn.
+    Point room_point(double css_x, double css_y) const;
+
+  private:
+    std::unordered_map<const Sprite*, int> ids_;
+    Size room_{512, 704};
+    Size backing_{1, 1}, css_{1, 1};
+    Letterbox box_;
+    double art_scale_ = 0;
+    int unsettled_ = 0;
+    bool shown_ = true;
+};
+
+} // namespace rt::web

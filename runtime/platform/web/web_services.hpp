@@ -1,0 +1,26 @@
+#pragma once
+// What the browser gives the game besides drawing, sound and input: web pages
+// opened in a new tab, the player's files in localStorage, and the operating
+// system's type read from the browser.
+
+#include "runtime/platform.hpp"
+
+namespace rt::web {
+
+class WebUrls : public UrlOpener {
+  public:
+    // http and https only, in a new tab that cannot reach back to the game.
+    bool open_url(const std::string& url) override;
+};
+
+// localStorage, one item per file under the file's own name. One setItem
+// replaces an item whole, so a write is atomic as it stands.
+class WebStorage : public Storage {
+  public:
+    std::optional<std::string> read(const std::string& name) override;
+    std::string write_atomically(const std::string& name, const std::string& contents) override;
+};
+
+OsType browser_os();
+
+} // namespace rt::web

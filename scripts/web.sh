@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The browser build: compiles the module with Debian's emscripten and lays out
+# the static site in build/web.
+#   scripts/web.sh build
+#   scripts/web.sh serve [--lan] [--port N]   builds, then serves the site
+set -euo pipefail
+cd "$(dirname "$0")/.."
+what=${1:-build}
+[ $# -gt 0 ] && shift
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)"
+node web/site.mjs build/web-obj/app/web build/web
+case "$what" in
+build) ;;
+serve) exec node web/serve.mjs build/web "$@" ;;
+*)
+  echo "usage: scripts/web.sh build | serve [--lan] [--port N]" >&2
+  exit 2
+  ;;
+esac

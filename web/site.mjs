@@ -1,0 +1,83 @@
+// Lays out the static site from the built module and the game's files:
+//   node web/site.mjs MODULE_DIR OUT_DIR
+// index page, module, pictures, fonts, the web app manifest with icons drawn
+// from the game's own pictures, and a service worker that caches every file
+// of this build under a version made from their contents.
+import { createHash } from 'node:crypto';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..');
+const [moduleDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
+if (!moduleDir || !outDir) {
+  console.error('usage: node web/site.mjs MODULE_DIR OUT_DIR');
+  process.exit(2);
+}
+
+const copy = (from, to) => {
+  fs.mkdirSync(path.dirname(to), { recursive: true });
+  fs.copyFileSync(from, to);
+};
+
+fs.rmSync(outDir, { recursive: true, force: true });
+for (const f of ['index.html', 'boot.js', 'manifest.webmanifest']) copy(path.join(here, f), path.join(outDir, f));
+for (const f of ['skies.js', 'skies.wasm']) copy(path.join(moduleDir, f), path.join(outDir, f));
+
+const sprites = path.join(root, 'assets', 'sprites');
+for (const f of fs.readdirSync(sprites).filter((f) => f.endsWith('.svg')).sort())
+  copy(path.join(sprites, f), path.join(outDir, 'assets', 'sprites', f));
+
+// The fonts the font manifest names, served by file name under fonts/.
+const fontsIni = path.join(root, 'assets', 'fonts.ini');
+for (const line of fs.readFileSync(fontsIni, 'utf8').split('\n')) {
+  const m = /^\s*file\s*=\s*(.+?)\s*$/.exec(line);
+  if (!m) continue;
+  const file = path.resolve(path.dirname(fontsIni), m[1]);
+  copy(file, path.join(outDir, 'fonts', path.basename(file)));
+}
+
+// Icons: the plane over the sea, drawn by the browser; made again only when
+// their pictures change.
+const iconInputs = ['sea.svg', 'MyPlane.svg'].map((f) => path.join(sprites, f));
+const iconKey = createHash('sha256').update(iconInputs.map((f) => fs.readFileSync(f)).join('')).digest('hex').slice(0, 16);
+const iconCache = path.join(path.dirname(outDir), 'web-icons', iconKey);
+for (const size of [192, 512]) {
+  const png = path.join(iconCache, `icon-${size}.png`);
+  if (!fs.existsSync(png)) {
+    fs.mkdirSync(iconCache, { recursive: true });
+    const page = path.join(iconCache, `icon-${size}.html`);
+    const plane = Math.round(size * 0.7);
+    fs.writeFileSync(page, `<!doctype html><body style="margin:0;overflow:hidden">
+<div style="width:${size}px;height:${size}px;position:relative;overflow:hidden;
+background:url('file://${iconInputs[0]}') 0 0/${size * 2}px ${size}px">
+<img src="file://${iconInputs[1]}" style="position:absolute;left:${(size - plane) / 2}px;
+top:${(size - plane) / 2}px;width:${plane}px;height:${plane}px"></div></body>`);
+    execFileSync(process.env.CHROMIUM || '/usr/bin/chromium', [
+      '--headless', '--no-sandbox', '--disable-gpu', '--hide-scrollbars', '--allow-file-access-from-files',
+      `--window-size=${size},${size}`, `--screenshot=${png}`, `file://${page}`,
+    ], { stdio: 'ignore' });
+    if (!fs.existsSync(png)) throw new Error(`cannot draw the ${size} px icon`);
+  }
+  copy(png, path.join(outDir, 'icons', `icon-${size}.png`));
+}
+
+// Every file, for the service worker to cache, and the build's version.
+const files = [];
+const walk = (dir) => {
+  for (const e of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => a.name.localeCompare(b.name))) {
+    const p = path.join(dir, e.name);
+    if (e.isDirectory()) walk(p);
+    else files.push(path.relative(outDir, p).split(path.sep).join('/'));
+  }
+};
+walk(outDir);
+const version = createHash('sha256');
+for (const f of files) version.update(f).update(fs.readFileSync(path.join(outDir, f)));
+const sw = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
+  .replace('@VERSION@', version.digest('hex').slice(0, 16))
+  .replace('@FILES@', JSON.stringify(['./', ...files], null, 2));
+fs.writeFileSync(path.join(outDir, 'sw.js'), sw);
+console.log(`site: ${outDir} (${files.length + 1} files)`);

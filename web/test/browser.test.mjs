@@ -1,0 +1,242 @@
+// The web build in Debian's chromium, headless, as a phone with a touch
+// screen: start, touch, saves, sound, offline start, and the same stage
+// outcome as the desktop's headless run.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { launch, phone, phonePage, repo, roomToPage, serve, state, waitForState } from './harness.mjs';
+
+const shots = path.join(repo, 'build', 'web-test');
+fs.mkdirSync(shots, { recursive: true });
+
+let server;
+before(async () => { server = await serve(); });
+after(async () => { await server.stop(); });
+
+// A browser with a profile of its own, closed after `body`.
+async function withBrowser(body) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skies-profile-'));
+  const browser = await launch(profile);
+  try {
+    return await body(browser);
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+const atMenu = (s) => s.room === 'rm_main' && s.frame > 100;
+
+async function tapRoom(page, x, y) {
+  const p = roomToPage(x, y);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// Taps until the state passes `test`: a card shown over the game (the local
+// ads' interstitial) takes the first tap.
+async function tapUntil(page, x, y, test) {
+  for (let i = 0; i < 5; ++i) {
+    await tapRoom(page, x, y);
+    try {
+      return await waitForState(page, test, 1000);
+    } catch { /* tap again */ }
+  }
+  return waitForState(page, test, 1000);
+}
+
+// Headless chromium lets any page start sound; a phone's browser holds an
+// audio context until the page resumes it during a touch. This makes the
+// page's contexts behave as a phone's.
+function holdAudioUntilGesture() {
+  const Real = window.AudioContext;
+  window.AudioContext = class extends Real {
+    constructor(...args) {
+      super(...args);
+      super.suspend();
+    }
+    resume() {
+      return navigator.userActivation.isActive ? super.resume() : Promise.resolve();
+    }
+  };
+}
+
+// The share of sampled pixels unlike the most common colour of a PNG image.
+async function variety(page, png) {
+  return page.evaluate(async (b64) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const img = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const c = new OffscreenCanvas(img.width, img.height);
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, img.width, img.height).data;
+    const counts = new Map();
+    let n = 0;
+    for (let i = 0; i < px.length; i += 4 * 97, ++n) {
+      const k = (px[i] << 16) | (px[i + 1] << 8) | px[i + 2];
+      counts.set(k, (counts.get(k) || 0) + 1);
+    }
+    return 1 - Math.max(...counts.values()) / n;
+  }, png.toString('base64'));
+}
+
+describe('the page on a phone', () => {
+  test('boots to the main menu, sharp and without a console error', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.goto(server.url);
+      await waitForState(page, atMenu);
+      const png = await page.screenshot({ path: path.join(shots, 'menu.png') });
+      assert.ok(await variety(page, png) > 0.3, 'the menu screenshot is mostly one colour');
+      const backing = await page.evaluate(() => [document.getElementById('game').width,
+        document.getElementById('game').height]);
+      assert.deepEqual(backing, [390 * 3, 844 * 3]);
+
+      // Turned to landscape, the pictures are made again at the new scale.
+      await page.setViewport({ ...phone, width: 844, height: 390 });
+      await page.waitForFunction((want) => Math.abs(SkiesWeb.scale - want) < 1e-9 && SkiesWeb.artReady,
+        { timeout: 5000 }, Math.min(844 * 3 / 512, 390 * 3 / 704));
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
+  test('a tap on NEW GAME starts stage 1; a held, moving finger steers and fires', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.goto(server.url);
+      await waitForState(page, atMenu);
+      await tapRoom(page, 500, 20); // beside every button: nothing happens
+      await tapRoom(page, 48 + 96, 96 + 32); // NEW GAME, a quick tap between two frames
+      const s = await waitForState(page, (s) => s.room === 'lv1' && s.plane);
+      assert.equal(s.stage, 1);
+      const startX = s.plane.x;
+
+      let at = roomToPage(startX, 650);
+      await page.touchscreen.touchStart(at.x, at.y);
+      for (let i = 1; i <= 20; ++i) {
+        at = roomToPage(startX - 6 * i, 650);
+        await page.touchscreen.touchMove(at.x, at.y);
+        await new Promise((r) => setTimeout(r, 25));
+      }
+      const held = await waitForState(page, (s) => s.plane && s.plane.x < startX - 60 &&
+        (s.counts.obj_Player_Bullet || 0) > 0);
+      await page.screenshot({ path: path.join(shots, 'play.png') });
+      await page.touchscreen.touchEnd();
+      assert.ok(held.plane.x < startX);
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
+  test('the audio context runs after the first touch', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.evaluateOnNewDocument(holdAudioUntilGesture);
+      await page.goto(server.url);
+      await waitForState(page, atMenu);
+      assert.equal(await page.evaluate(() => skiesTest.audioState()), 'suspended');
+      await tapRoom(page, 500, 20);
+      await page.waitForFunction(() => skiesTest.audioState() === 'running', { timeout: 5000 });
+    });
+  });
+
+  test('EXIT leaves a page that offers to play again; store links open in a new tab', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.goto(server.url);
+      await waitForState(page, atMenu);
+      await page.evaluate(() => {
+        window.opened = [];
+        window.open = (...args) => { window.opened.push(args); return null; };
+      });
+      await tapRoom(page, 24 + 72, 624 + 32); // the first store button
+      await page.waitForFunction(() => window.opened.length > 0, { timeout: 5000 });
+      const [url, target] = (await page.evaluate(() => window.opened))[0];
+      assert.match(url, /^https:\/\//);
+      assert.equal(target, '_blank');
+
+      await tapRoom(page, 272 + 96, 184 + 32); // EXIT
+      await page.waitForSelector('#ended:not([hidden])', { timeout: 5000 });
+      assert.equal((await state(page)).running, false);
+    });
+  });
+});
+
+describe('saves in the browser', () => {
+  test('a save made in the shop survives a reload; a corrupt one loads the defaults', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.goto(server.url + '?test');
+      await waitForState(page, atMenu);
+      await page.evaluate(() => { skiesTest.setScore(4321); skiesTest.gotoRoom('rm_buy'); });
+      await waitForState(page, (s) => s.room === 'rm_buy' && s.frame > 0);
+      await tapUntil(page, 416 + 48, 640 + 24, (s) => s.room === 'rm_main'); // BACK saves
+      assert.match(await page.evaluate(() => localStorage.getItem('save.ini')), /score\s*=\s*4321/);
+
+      await page.reload();
+      const kept = await waitForState(page, atMenu);
+      assert.equal(kept.score, 4321);
+
+      await page.evaluate(() => localStorage.setItem('save.ini',
+        '\u0000garbage\n[save]\nscore = lots\nstage = 99\nbullet = -3\nship = 7\n'));
+      await page.reload();
+      const fresh = await waitForState(page, atMenu);
+      assert.deepEqual([fresh.score, fresh.stage, fresh.bullet], [0, 1, 0]);
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
+  test('each save a refused storage turns down gives one console line; play goes on', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.goto(server.url + '?test');
+      await waitForState(page, atMenu);
+      await page.evaluate(() => {
+        Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+      });
+      for (let i = 0; i < 2; ++i) {
+        await page.evaluate((n) => { skiesTest.setScore(100 + n); skiesTest.gotoRoom('rm_buy'); }, i);
+        await waitForState(page, (s) => s.room === 'rm_buy');
+        await tapUntil(page, 416 + 48, 640 + 24, (s) => s.room === 'rm_main');
+      }
+      const lines = [...page.errors, ...page.warnings];
+      assert.equal(lines.length, 2, lines.join('\n'));
+      for (const line of lines) assert.match(line, /save\.ini.*QuotaExceededError/);
+      assert.equal((await state(page)).running, true);
+    });
+  });
+});
+
+describe('offline', () => {
+  test('with the server stopped, a reload starts the game from the service worker', async () => {
+    const own = await serve();
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.goto(own.url);
+      await waitForState(page, atMenu);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await own.stop();
+      await page.reload();
+      await waitForState(page, atMenu);
+      assert.deepEqual(page.errors, []);
+    });
+  });
+});
+
+describe('the same game as the desktop', () => {
+  const simulator = path.join(repo, 'build', 'default', 'tools', 'simulate');
+  test('one seed and the built-in player give the desktop headless run\'s outcome', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.goto(server.url + '?test');
+      await waitForState(page, atMenu);
+      for (const [stage, seed, weapon, hp] of [[1, 5, 3, 999], [12, 9, 12, 4], [23, 3, 6, 999]]) {
+        const desktop = execFileSync(simulator, ['--stage', stage, '--seed', seed, '--weapon', weapon,
+          '--hp', hp].map(String), { encoding: 'utf8' }).trim();
+        const web = await page.evaluate((...a) => skiesTest.simulate(...a), stage, seed, weapon, hp);
+        assert.equal(web, desktop);
+      }
+    });
+  });
+});
