@@ -1,6 +1,7 @@
 // The game in a phone's browser: reads the assets packed into the module,
 // opens the web platform on the page's canvas and runs the game on it.
 #include "app/web/test_hooks.hpp"
+#include "game/ads.hpp"
 #include "game/assets_used.hpp"
 #include "game/game.hpp"
 #include "game/settings.hpp"
@@ -46,8 +47,7 @@ int main() {
     try {
         g.sprites.load_dir(kAssets / "sprites");
         std::set<std::string> sounds = rt::sound_names(kAssets / "sounds");
-        if (std::string missing = game::first_missing_asset(g.sprites, sounds); !missing.empty())
-            throw rt::AssetError("assets: no " + missing + " is declared");
+        game::check_assets(kAssets, g.sprites, sounds);
         namespace settings = game::settings;
         std::map<std::string, std::string> values = rt::read_settings(
             read_packed(kAssets / kSettingsFile), settings::kRules, kSettingsFile, std::cerr);
@@ -55,6 +55,7 @@ int main() {
         g.web = std::make_unique<rt::web::WebApp>(kAssets, g.sprites);
         g.ads = std::make_unique<rt::LocalAds>(rt::LocalAds::mode_named(
             mode == values.end() ? settings::kDefaultAdsMode : mode->second));
+        g.ads->set_house_ads(game::house_ads());
         g.engine = std::make_unique<rt::Engine>(g.web->platform(*g.ads), g.sprites);
         rt::Engine& e = *g.engine;
         e.set_settings(values);

@@ -176,7 +176,7 @@ var SkiesWeb = {
       g.drawImage(s.picture, 0, 0, s.cw, s.ch, x, y, w, h);
     }
     if (s.kind === 'label') {
-      var px = Math.min(44, Math.max(8, Math.floor(s.h * 0.4)));
+      var px = s.labelPx || Math.min(44, Math.max(8, Math.floor(s.h * 0.4)));
       g.font = SkiesWeb.fontCss(SkiesWeb.defaultFont, Math.round(px * scale));
       g.fillStyle = '#fff';
       g.textAlign = 'center';
@@ -193,9 +193,10 @@ var SkiesWeb = {
     if (turned) g.restore();
   },
 
-  // Text with the top-left corner of its first line at (x, y); lines break at
-  // the text's own line ends only.
-  drawText: function (font, x, y, text, scale, r, g8, b, a) {
+  // Text with the top-left corner of its first line at (x, y), or the top of
+  // its middle (align 1) or right end (align 2) there, as the desktop places
+  // the block; lines break at the text's own line ends only.
+  drawText: function (font, x, y, text, scale, r, g8, b, a, align) {
     var f = SkiesWeb.fonts[font] || SkiesWeb.fonts[SkiesWeb.defaultFont];
     var g = SkiesWeb.ctx;
     g.font = SkiesWeb.fontCss(font, Math.round(f.size * scale));
@@ -205,6 +206,11 @@ var SkiesWeb = {
     var m = g.measureText('Hg');
     var ascent = m.fontBoundingBoxAscent, skip = ascent + m.fontBoundingBoxDescent;
     var lines = text.split('\n');
+    if (align) {
+      var widest = 0;
+      for (var j = 0; j < lines.length; ++j) widest = Math.max(widest, g.measureText(lines[j]).width);
+      x -= align === 1 ? widest / 2 : widest;
+    }
     for (var i = 0; i < lines.length; ++i)
       g.fillText(lines[i], Math.round(x), Math.round(y + ascent + i * skip));
   },

@@ -1,5 +1,7 @@
 #include "runtime/platform/web/web_renderer.hpp"
 
+#include <cstdlib>
+
 #include "runtime/ini.hpp"
 
 #include <emscripten.h>
@@ -18,11 +20,11 @@ constexpr int kSettleFrames = 10;
 // clang-format off
 EM_JS(void, js_add_sprite, (int id, const char* name, int w, int h, double ox, double oy,
                             int frames, const char* kind, const char* file, const char* under,
-                            const char* label, const char* color), {
+                            const char* label, int label_px, const char* color), {
     SkiesWeb.addSprite(id, {name: UTF8ToString(name), w: w, h: h, ox: ox, oy: oy,
                             frames: frames, kind: UTF8ToString(kind), file: UTF8ToString(file),
                             under: UTF8ToString(under), label: UTF8ToString(label),
-                            color: UTF8ToString(color)});
+                            labelPx: label_px, color: UTF8ToString(color)});
 });
 EM_JS(void, js_add_font, (const char* name, const char* file, int size, int is_default), {
     SkiesWeb.addFont(UTF8ToString(name), UTF8ToString(file), size);
@@ -47,8 +49,8 @@ EM_JS(void, js_draw_sprite, (int id, int frame, double x, double y, double scale
     SkiesWeb.drawSprite(id, frame, x, y, scale, alpha, angle);
 });
 EM_JS(void, js_draw_text, (const char* font, double x, double y, const char* text, double scale,
-                           int r, int g, int b, int a), {
-    SkiesWeb.drawText(UTF8ToString(font), x, y, UTF8ToString(text), scale, r, g, b, a);
+                           int r, int g, int b, int a, int align), {
+    SkiesWeb.drawText(UTF8ToString(font), x, y, UTF8ToString(text), scale, r, g, b, a, align);
 });
 EM_JS(void, js_fill_rect, (double x, double y, double w, double h, int r, int g, int b, int a), {
     SkiesWeb.fillRect(x, y, w, h, r, g, b, a);
@@ -58,6 +60,13 @@ EM_JS(void, js_fill_rect, (double x, double y, double w, double h, int r, int g,
 std::string picture_url(const Sprite& s, const std::string& file) {
     if (file.empty()) return {};
     return (s.base_dir.relative_path() / file).generic_string();
+}
+
+// A label's height in room pixels as the manifest gives it (the desktop
+// checks the range at start), or 0 for the height from the picture's.
+int label_px(const Sprite& s) {
+    int px = std::atoi(s.attribute("label_size", "0").c_str());
+    return px >= 6 && px <= 96 ? px : 0;
 }
 
 const char* frame_kind(const Sprite& s) {
@@ -76,7 +85,7 @@ WebRenderer::WebRenderer(const SpriteBank& sprites, const std::filesystem::path&
         js_add_sprite(id, s->name.c_str(), s->width, s->height, s->origin_x, s->origin_y, s->frames,
                       frame_kind(*s), picture_url(*s, s->attribute("file")).c_str(),
                       picture_url(*s, s->attribute("under")).c_str(), s->attribute("label").c_str(),
-                      s->attribute("color", "#aaaaaa").c_str());
+                      label_px(*s), s->attribute("color", "#aaaaaa").c_str());
         ++id;
     }
     IniFile fonts = IniFile::load(font_manifest);
@@ -140,10 +149,10 @@ void WebRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
 }
 
 void WebRenderer::draw_text(const std::string& font, double x, double y, const std::string& text,
-                            Color color) {
+                            Color color, Align align) {
     if (!shown_ || text.empty()) return;
     js_draw_text(font.c_str(), box_.x + x * box_.scale, box_.y + y * box_.scale, text.c_str(),
-                 box_.scale, color.r, color.g, color.b, color.a);
+                 box_.scale, color.r, color.g, color.b, color.a, static_cast<int>(align));
 }
 
 void WebRenderer::fill_rect(const Rect& r, Color color) {

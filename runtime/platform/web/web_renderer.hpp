@@ -30,7 +30,7 @@ class WebRenderer : public Renderer {
     void draw_sprite(const Sprite& sprite, int frame, double x, double y, double alpha,
                      double angle) override;
     void draw_text(const std::string& font, double x, double y, const std::string& text,
-                   Color color) override;
+                   Color color, Align align) override;
     void fill_rect(const Rect& r, Color color) override;
 
     // Off for a frame that is run but not shown (catching up).
