@@ -15,8 +15,8 @@ namespace game {
 struct Globals {
     double interLoading = 0;
     std::string bannerId;
-    rt::VirtualKeyHandle Control;             // the plane's bomb key
-    rt::VirtualKeyHandle Space, Shift, Alt;   // the shop's keys: next, upgrade, back
+    rt::VirtualKeyHandle Control;           // the plane's bomb key
+    rt::VirtualKeyHandle Space, Shift, Alt; // the shop's keys: next, upgrade, back
 };
 
 Globals& globals(rt::Engine& e);

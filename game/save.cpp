@@ -24,8 +24,8 @@ struct Range {
     bool whole;
     bool holds(double v) const { return whole ? rt::is_whole_in(v, lo, hi) : v >= lo && v <= hi; }
 };
-constexpr double kMostScore = 1e15;   // whole numbers stay exact in a double below 2^53
-constexpr double kMostLevel = 1e6;    // some 600 experience a level
+constexpr double kMostScore = 1e15; // whole numbers stay exact in a double below 2^53
+constexpr double kMostLevel = 1e6;  // some 600 experience a level
 constexpr double kMostExpr = 1e9;
 constexpr double kMostMissions = 1e9; // in size, either sign
 constexpr Range kStage{1, stages::kStageCount, true};
@@ -61,8 +61,7 @@ std::vector<std::pair<Key, double*>> keys(rt::Engine& e) {
         {{"score", kStartingScore, kScore}, &e.score},
     };
     for (std::size_t n = 1; n < fresh.bullets.size(); ++n)
-        out.push_back(
-            {{"bullet" + std::to_string(n), fresh.bullets[n], kFlag}, &c.bullets[n]});
+        out.push_back({{"bullet" + std::to_string(n), fresh.bullets[n], kFlag}, &c.bullets[n]});
     return out;
 }
 

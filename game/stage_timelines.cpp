@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 class EngineSpawner : public stages::Spawner {
-public:
+  public:
     explicit EngineSpawner(rt::Engine& e) : e_(e) {}
     double room_width() const override { return e_.room_width(); }
     double room_height() const override { return e_.room_height(); }
@@ -20,13 +20,19 @@ public:
     void create(stages::Kind kind, double x, double y) override { create_enemy(e_, kind, x, y); }
     void create_banner(stages::Banner banner, double x, double y) override {
         switch (banner) {
-        case stages::Banner::stages2: e_.create<obj_stages2>(x, y); break;
-        case stages::Banner::complete: e_.create<obj_complete>(x, y); break;
-        case stages::Banner::complit_fin: e_.create<obj_complit_fin>(x, y); break;
+        case stages::Banner::stages2:
+            e_.create<obj_stages2>(x, y);
+            break;
+        case stages::Banner::complete:
+            e_.create<obj_complete>(x, y);
+            break;
+        case stages::Banner::complit_fin:
+            e_.create<obj_complit_fin>(x, y);
+            break;
         }
     }
 
-private:
+  private:
     rt::Engine& e_;
 };
 

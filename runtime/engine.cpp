@@ -451,8 +451,8 @@ void Engine::run_collisions() {
                 // An earlier handler may have moved either side.
                 // Or changed it into a type this rule is not for.
                 if (other->destroyed() || !collides_as(other->type(), collisions_[r].other) ||
-                    !self->collision_box(mine) ||
-                    !other->collision_box(theirs) || !mine.overlaps(theirs))
+                    !self->collision_box(mine) || !other->collision_box(theirs) ||
+                    !mine.overlaps(theirs))
                     continue;
                 collisions_[r].run(*self, *other);
             }
