@@ -2,11 +2,11 @@
 
 #include "runtime/platform/posix/folder_storage.hpp"
 #include "runtime/platform/sdl/audio.hpp"
-#include "runtime/platform/sdl/frame_pacer.hpp"
-#include "runtime/platform/sdl/input_latch.hpp"
 #include "runtime/platform/sdl/renderer.hpp"
 #include "runtime/platform/sdl/sprite_art.hpp"
 #include "runtime/platform/sdl/text.hpp"
+#include "runtime/platform/window/frame_pacer.hpp"
+#include "runtime/platform/window/input_latch.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,6 +19,10 @@
 #include <stdexcept>
 
 namespace rt::sdl {
+
+using window::FramePacer;
+using window::Latch;
+using window::PointerLatch;
 
 namespace {
 

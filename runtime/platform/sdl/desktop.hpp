@@ -4,13 +4,17 @@
 // and a run loop that keeps the game at its room speed.
 
 #include "runtime/engine.hpp"
-#include "runtime/platform/sdl/layout.hpp"
+#include "runtime/platform/window/layout.hpp"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
 namespace rt::sdl {
+
+using window::Letterbox;
+using window::Point;
+using window::Size;
 
 class Desktop {
   public:

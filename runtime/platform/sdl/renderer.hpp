@@ -5,7 +5,7 @@
 // finger events behind the input mapping's back.
 
 #include "runtime/platform.hpp"
-#include "runtime/platform/sdl/layout.hpp"
+#include "runtime/platform/window/layout.hpp"
 
 #include <optional>
 
@@ -14,6 +14,10 @@ struct SDL_Texture;
 struct SDL_FRect;
 
 namespace rt::sdl {
+
+using window::Letterbox;
+using window::Point;
+using window::Size;
 
 class SpriteArt;
 class TextCache;

@@ -1,7 +1,7 @@
 #include "runtime/platform/web/web_app.hpp"
 
-#include "runtime/platform/sdl/frame_pacer.hpp"
-#include "runtime/platform/sdl/input_latch.hpp"
+#include "runtime/platform/window/frame_pacer.hpp"
+#include "runtime/platform/window/input_latch.hpp"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -50,15 +50,15 @@ struct WebApp::Impl {
     OsType os = browser_os();
 
     Engine* engine = nullptr;
-    sdl::FramePacer pacer{30, kMaxBatch};
+    window::FramePacer pacer{30, kMaxBatch};
     bool pacing = false; // the pacer has started (the pictures are ready)
     bool drawn = false;  // a frame has been drawn
     bool hidden = false;
 
-    sdl::PointerLatch pointer;
+    window::PointerLatch pointer;
     std::optional<long> finger; // the touch that steers
     bool mouse_down = false;
-    std::array<sdl::Latch, kKeyCount> keys;
+    std::array<window::Latch, kKeyCount> keys;
 
     std::vector<float> times;
     std::size_t next_time = 0;
@@ -72,12 +72,12 @@ struct WebApp::Impl {
         pointer.release(pointer.at());
         finger.reset();
         mouse_down = false;
-        for (sdl::Latch& k : keys)
+        for (window::Latch& k : keys)
             k.set(false);
     }
 
     void feed(Input& input) {
-        sdl::PointerLatch::Sample s = pointer.take();
+        window::PointerLatch::Sample s = pointer.take();
         input.set_pointer(s.down, s.at.x, s.at.y);
         for (std::size_t k = 0; k < keys.size(); ++k)
             input.set_key(static_cast<Key>(k), keys[k].take());

@@ -110,7 +110,7 @@ bool WebRenderer::fit() {
     js_fit_canvas(s);
     backing_ = {s[0], s[1]};
     css_ = {s[2], s[3]};
-    double scale = sdl::fit_letterbox(backing_, room_).scale;
+    double scale = window::fit_letterbox(backing_, room_).scale;
     unsettled_ = scale != art_scale_ ? unsettled_ + 1 : 0;
     if (scale > 0 && (art_scale_ == 0 || unsettled_ >= kSettleFrames)) {
         art_scale_ = scale;
@@ -125,13 +125,13 @@ bool WebRenderer::art_ready() const {
 }
 
 Point WebRenderer::room_point(double css_x, double css_y) const {
-    return sdl::room_point({css_x, css_y}, css_, room_);
+    return window::room_point({css_x, css_y}, css_, room_);
 }
 
 void WebRenderer::begin_frame(int width, int height) {
     if (!shown_) return;
     room_ = {double(width), double(height)};
-    box_ = sdl::fit_letterbox(backing_, room_);
+    box_ = window::fit_letterbox(backing_, room_);
     box_.x = std::floor(box_.x);
     box_.y = std::floor(box_.y);
     js_begin_frame(box_.x, box_.y, std::lround(room_.w * box_.scale),

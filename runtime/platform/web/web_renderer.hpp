@@ -5,7 +5,7 @@
 // once by the browser at that scale, and again when the scale changes.
 
 #include "runtime/platform.hpp"
-#include "runtime/platform/sdl/layout.hpp"
+#include "runtime/platform/window/layout.hpp"
 #include "runtime/sprite.hpp"
 
 #include <filesystem>
@@ -14,9 +14,9 @@
 
 namespace rt::web {
 
-using sdl::Letterbox;
-using sdl::Point;
-using sdl::Size;
+using window::Letterbox;
+using window::Point;
+using window::Size;
 
 class WebRenderer : public Renderer {
   public:

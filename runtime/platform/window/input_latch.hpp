@@ -3,9 +3,9 @@
 // release that both fall between two frames must still reach the game as one
 // frame held, or a quick tap would be lost.
 
-#include "runtime/platform/sdl/layout.hpp"
+#include "runtime/platform/window/layout.hpp"
 
-namespace rt::sdl {
+namespace rt::window {
 
 class Latch {
   public:
@@ -51,4 +51,4 @@ class PointerLatch {
     Point at_;
 };
 
-} // namespace rt::sdl
+} // namespace rt::window

@@ -1,9 +1,9 @@
-#include "runtime/platform/sdl/layout.hpp"
+#include "runtime/platform/window/layout.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace rt::sdl {
+namespace rt::window {
 
 Letterbox fit_letterbox(Size area, Size room) {
     if (room.w <= 0 || room.h <= 0 || area.w <= 0 || area.h <= 0) return {};
@@ -25,4 +25,4 @@ double window_scale(Size usable, Size room, Size frame) {
     return std::max(kStep, std::floor(fit / kStep) * kStep);
 }
 
-} // namespace rt::sdl
+} // namespace rt::window

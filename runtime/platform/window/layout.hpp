@@ -3,7 +3,7 @@
 // position to room coordinates, and the window's opening size. Pure arithmetic:
 // drawing and input both go through fit_letterbox, so they cannot disagree.
 
-namespace rt::sdl {
+namespace rt::window {
 
 struct Size {
     double w = 0, h = 0;
@@ -30,4 +30,4 @@ Point room_point(Point in_window, Size window, Size room);
 // window's frame around it, in the desktop's usable area; never below a half.
 double window_scale(Size usable, Size room, Size frame = {});
 
-} // namespace rt::sdl
+} // namespace rt::window

@@ -1,15 +1,15 @@
 // The desktop's input: window and finger positions to room coordinates
 // through the letterbox, the window's opening scale, and taps that fall
 // between two frames.
-#include "runtime/platform/sdl/input_latch.hpp"
-#include "runtime/platform/sdl/layout.hpp"
+#include "runtime/platform/window/input_latch.hpp"
+#include "runtime/platform/window/layout.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using rt::sdl::Point;
-using rt::sdl::Size;
+using rt::window::Point;
+using rt::window::Size;
 
 constexpr Size kRoom{512, 704};
 
@@ -37,7 +37,7 @@ TEST(PlatformInput, WindowPositionsMapToRoomThroughTheLetterbox) {
         {"half size with side bars", {600, 352}, {300 - 128 + 64, 176}, {128, 352}},
     };
     for (const MappingCase& c : cases) {
-        Point p = rt::sdl::room_point(c.in_window, c.window, kRoom);
+        Point p = rt::window::room_point(c.in_window, c.window, kRoom);
         EXPECT_NEAR(p.x, c.room.x, 1e-9) << c.what;
         EXPECT_NEAR(p.y, c.room.y, 1e-9) << c.what;
     }
@@ -56,7 +56,7 @@ TEST(PlatformInput, FingerPositionsAreNormalisedOverTheWindow) {
     };
     for (const FingerCase& c : cases) {
         Point in_window{c.normalised.x * c.window.w, c.normalised.y * c.window.h};
-        Point p = rt::sdl::room_point(in_window, c.window, kRoom);
+        Point p = rt::window::room_point(in_window, c.window, kRoom);
         EXPECT_NEAR(p.x, c.room.x, 1e-9) << c.window.w << "x" << c.window.h;
         EXPECT_NEAR(p.y, c.room.y, 1e-9) << c.window.w << "x" << c.window.h;
     }
@@ -74,12 +74,12 @@ TEST(PlatformInput, WindowOpensAtLargestWholeOrHalfScaleThatFits) {
         {{200, 200}, {}, 0.5}, // never below a half
     };
     for (const ScaleCase& c : cases)
-        EXPECT_EQ(rt::sdl::window_scale(c.usable, kRoom, c.frame), c.scale)
+        EXPECT_EQ(rt::window::window_scale(c.usable, kRoom, c.frame), c.scale)
             << c.usable.w << "x" << c.usable.h << " frame " << c.frame.h;
 }
 
 TEST(PlatformInput, TapBetweenTwoFramesIsDownForOneFrame) {
-    rt::sdl::PointerLatch pointer;
+    rt::window::PointerLatch pointer;
     pointer.press({100, 200});
     pointer.release({102, 201});
     auto first = pointer.take();
@@ -89,7 +89,7 @@ TEST(PlatformInput, TapBetweenTwoFramesIsDownForOneFrame) {
 }
 
 TEST(PlatformInput, HeldPointerFollowsMovesButHoverDoesNot) {
-    rt::sdl::PointerLatch pointer;
+    rt::window::PointerLatch pointer;
     pointer.move({50, 50}); // the mouse passing over, no button
     EXPECT_FALSE(pointer.take().down);
     pointer.press({10, 20});
@@ -106,7 +106,7 @@ TEST(PlatformInput, HeldPointerFollowsMovesButHoverDoesNot) {
 }
 
 TEST(PlatformInput, KeyLatchKeepsQuickPressesAndLongHolds) {
-    rt::sdl::Latch key;
+    rt::window::Latch key;
     key.set(true);
     key.set(false);
     key.set(true);

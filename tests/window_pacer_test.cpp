@@ -1,6 +1,6 @@
 // The desktop's frame pacing: the room speed whatever the display's refresh,
 // and a bounded catch-up after a stall.
-#include "runtime/platform/sdl/frame_pacer.hpp"
+#include "runtime/platform/window/frame_pacer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ constexpr int kMaxBatch = 3;
 
 TEST(PlatformPacer, RunsAtTheRoomSpeedWhateverTheRefresh) {
     for (double refresh : {24.0, 50.0, 60.0, 75.0, 144.0, 240.0}) {
-        rt::sdl::FramePacer pacer(kFps, kMaxBatch);
+        rt::window::FramePacer pacer(kFps, kMaxBatch);
         pacer.start(0);
         int frames = 0, most = 0;
         for (double t = 0; t < 10.0; t += 1 / refresh) {
@@ -25,7 +25,7 @@ TEST(PlatformPacer, RunsAtTheRoomSpeedWhateverTheRefresh) {
 }
 
 TEST(PlatformPacer, StallCatchesUpAtMostThreeFramesAndNeverRunsFast) {
-    rt::sdl::FramePacer pacer(kFps, kMaxBatch);
+    rt::window::FramePacer pacer(kFps, kMaxBatch);
     pacer.start(0);
     double t = 0;
     for (; t < 1.0; t += 1.0 / 60)
@@ -38,7 +38,7 @@ TEST(PlatformPacer, StallCatchesUpAtMostThreeFramesAndNeverRunsFast) {
 }
 
 TEST(PlatformPacer, ShortDelayIsMadeUpInFull) {
-    rt::sdl::FramePacer pacer(kFps, kMaxBatch);
+    rt::window::FramePacer pacer(kFps, kMaxBatch);
     pacer.start(0);
     EXPECT_EQ(pacer.due(0), 1);
     EXPECT_EQ(pacer.due(0.5 / kFps), 0);

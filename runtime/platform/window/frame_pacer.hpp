@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rt::sdl {
+namespace rt::window {
 
 class FramePacer {
   public:
@@ -33,4 +33,4 @@ class FramePacer {
     double next_ = 0;
 };
 
-} // namespace rt::sdl
+} // namespace rt::window
