@@ -15,7 +15,7 @@ struct AdLook {
     const char* font;
     const char* small_font;
     Color banner, shade, card, ink, gold, muted;
-    Rect screen, card_box;
+    double card_w, card_h; // centred on the screen
     double picture_top, name_top, line_top, tag_left, close_top;
 };
 constexpr AdLook kLook{"fnt_hud",
@@ -26,8 +26,8 @@ constexpr AdLook kLook{"fnt_hud",
                        {255, 255, 255, 255},
                        {255, 214, 96, 255},
                        {176, 196, 224, 255},
-                       {0, 0, 512, 704},
-                       {56, 152, 400, 400},
+                       400,
+                       400,
                        96,
                        192,
                        226,
@@ -86,6 +86,7 @@ void LocalAds::update(Engine& engine) {
         engine.post_async(loaded_event(ads_event::kInterstitialLoaded));
     }
     sprites_ = &engine.sprites();
+    screen_ = {0, 0, double(engine.room_width()), double(engine.room_height())};
     if (banner_ && banner_->countdown > 0 && --banner_->countdown == 0) {
         banner_->shown = true;
         if (!house_.titles.empty()) banner_title_ = (banner_title_ + 1) % int(house_.titles.size());
@@ -129,8 +130,8 @@ void LocalAds::draw_banner(Renderer& r) const {
 
 void LocalAds::draw_card(Renderer& r) const {
     const AdLook& k = kLook;
-    const Rect& c = k.card_box;
-    r.fill_rect(k.screen, k.shade);
+    const Rect c{(screen_.w - k.card_w) / 2, (screen_.h - k.card_h) / 2, k.card_w, k.card_h};
+    r.fill_rect(screen_, k.shade);
     if (const Sprite* card = sprite(house_.card))
         r.draw_sprite(*card, 0, c.x, c.y);
     else

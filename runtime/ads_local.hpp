@@ -78,6 +78,7 @@ class LocalAds : public AdsService {
     bool saw_up_ = false, pressed_ = false;
     HouseAds house_;
     const SpriteBank* sprites_ = nullptr; // the engine's, once it has run a frame
+    Rect screen_;                         // the room's, once the engine has run a frame
     int banner_title_ = -1, card_title_ = -1;
     const Sprite* sprite(const std::string& name) const;
     void draw_banner(Renderer& r) const;
