@@ -16,6 +16,19 @@ int Sprite::wrap_frame(double index) const {
     return static_cast<int>(i < 0 ? i + frames : i);
 }
 
+std::string Sprite::label_text(int frame) const {
+    std::string out = attribute("label");
+    const std::string number = std::to_string(frame);
+    for (auto at = out.find("%d"); at != std::string::npos; at = out.find("%d", at + number.size()))
+        out.replace(at, 2, number);
+    return out;
+}
+
+double Sprite::fill_fraction(int frame) const {
+    if (!attributes.count("fill")) return -1;
+    return frames > 1 ? double(frame) / (frames - 1) : 1.0;
+}
+
 std::string Sprite::attribute(const std::string& key, const std::string& fallback) const {
     auto it = attributes.find(key);
     return it == attributes.end() ? fallback : it->second;

@@ -30,6 +30,12 @@ struct Sprite {
     // A frame index reduced into [0, frames): a frame out of range never fails.
     int wrap_frame(double index) const;
     std::string attribute(const std::string& key, const std::string& fallback = "") const;
+    // What a frame shows besides its picture: a `label` with each %d as the
+    // frame number ("" for a sprite without one), and for a `fill` sprite the
+    // part of its width drawn (frame 0 empty, the last frame full; -1 when the
+    // sprite is not a fill).
+    std::string label_text(int frame) const;
+    double fill_fraction(int frame) const;
 };
 
 class SpriteBank {

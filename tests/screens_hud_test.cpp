@@ -142,4 +142,19 @@ TEST(HudDraw, NumbersFarOutOfRangeAreClampedNotWrapped) {
     EXPECT_EQ(hud.shows("spr_live_bar1")->frame, 16);
 }
 
+TEST(HudDraw, TheHitPointBarFillsAPointAFrameWithTheCountOverIt) {
+    for (double hp : {0.0, 1.0, 4.0, 15.0, 16.0}) {
+        SCOPED_TRACE(hp);
+        Hud hud("lv1");
+        hud.g.ctl().hp = hp;
+        hud.g.run(1);
+        auto fill = hud.shows("spr_live_bar1");
+        auto count = hud.shows("spr_live_bar2");
+        ASSERT_TRUE(fill && count);
+        EXPECT_DOUBLE_EQ(fill->fill, hp / 16);
+        EXPECT_EQ(count->text, std::to_string(int(hp)));
+        EXPECT_EQ(count->fill, -1);
+    }
+}
+
 } // namespace

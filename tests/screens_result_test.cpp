@@ -51,6 +51,28 @@ TEST_F(ResultScreen, TheKillItemShowsTheKillsAndTheFewestThatPass) {
     }
 }
 
+TEST_F(ResultScreen, TheNeedIsRedWhileShortOfItAndGreenFromIt) {
+    const rt::Color short_of{255, 150, 130, 255}, enough{150, 235, 160, 255};
+    struct Case {
+        double stage, kils;
+        bool passes;
+    };
+    for (Case c :
+         {Case{1, 24, false}, Case{1, 25, true}, Case{30, 144, false}, Case{30, 145, true}}) {
+        SCOPED_TRACE(std::to_string(c.stage) + " " + std::to_string(c.kils));
+        open(c.stage, c.kils);
+        g.run(31);
+        const rt::headless::DrawCall* need = nullptr;
+        for (const auto& call : g.platform.renderer.calls)
+            if (call.kind == rt::headless::DrawCall::label && call.text.rfind("NEED ", 0) == 0)
+                need = &call;
+        ASSERT_TRUE(need);
+        const rt::Color want = c.passes ? enough : short_of;
+        EXPECT_EQ(std::vector<int>({need->color.r, need->color.g, need->color.b}),
+                  std::vector<int>({want.r, want.g, want.b}));
+    }
+}
+
 TEST(Rating, TheFewestKillsThatPassAreTheFirstThatRateThePassMark) {
     for (double tier : {1.0, 2.0, 6.0, 10.0}) {
         double need = obj_control::fewest_kills_for(obj_procentaj::kPassMark, tier);

@@ -8,16 +8,40 @@ namespace rt::headless {
 
 void RecordingRenderer::draw_sprite(const Sprite& s, int frame, double x, double y, double alpha,
                                     double) {
-    if (record) calls.push_back({DrawCall::sprite, s.name, frame, x, y, alpha, {}});
+    if (!record) return;
+    DrawCall& c = calls.emplace_back();
+    c.kind = DrawCall::sprite;
+    c.name = s.name;
+    c.frame = frame;
+    c.x = x;
+    c.y = y;
+    c.alpha = alpha;
+    c.text = s.label_text(frame);
+    c.fill = s.fill_fraction(frame);
 }
 
 void RecordingRenderer::draw_text(const std::string& font, double x, double y,
-                                  const std::string& text, Color, Align align) {
-    if (record) calls.push_back({DrawCall::label, font, 0, x, y, 1, text, align});
+                                  const std::string& text, Color color, Align align) {
+    if (!record) return;
+    DrawCall& c = calls.emplace_back();
+    c.kind = DrawCall::label;
+    c.name = font;
+    c.x = x;
+    c.y = y;
+    c.text = text;
+    c.align = align;
+    c.color = color;
 }
 
-void RecordingRenderer::fill_rect(const Rect& r, Color) {
-    if (record) calls.push_back({DrawCall::rect, "", 0, r.x, r.y, 1, {}});
+void RecordingRenderer::fill_rect(const Rect& r, Color color) {
+    if (!record) return;
+    DrawCall& c = calls.emplace_back();
+    c.kind = DrawCall::rect;
+    c.x = r.x;
+    c.y = r.y;
+    c.w = r.w;
+    c.h = r.h;
+    c.color = color;
 }
 
 int RecordingAudio::count(Call::Op op, const std::string& name) const {

@@ -12,13 +12,16 @@
 namespace rt::headless {
 
 struct DrawCall {
-    enum Kind { sprite, label, rect } kind;
+    enum Kind { sprite, label, rect } kind = sprite;
     std::string name; // sprite name, font, or "" for a rect
     int frame = 0;
     double x = 0, y = 0;
     double alpha = 1;
-    std::string text;
+    std::string text; // a text's own, or the label a sprite's frame carries
     Align align = Align::left;
+    Color color;         // a text's or a rect's
+    double fill = -1;    // the part of a fill sprite drawn, else -1
+    double w = 0, h = 0; // a rect's size
 };
 
 class RecordingRenderer : public Renderer {

@@ -142,7 +142,7 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
             SDL_SetTextureAlphaMod(p->under, alpha_byte(alpha));
             SDL_RenderCopyF(renderer_, p->under, nullptr, &whole);
         }
-        double part = sprite.frames > 1 ? double(frame) / (sprite.frames - 1) : 1.0;
+        double part = sprite.fill_fraction(frame);
         src.w = int(std::lround(p->texture_w * part));
         dst.w = float(dst.w * part);
     }
@@ -172,7 +172,7 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
         int px = p->label_px
                      ? p->label_px
                      : std::clamp(int(sprite.height * kLabelHeight), kLabelMinPx, kLabelMaxPx);
-        draw_label(p->label_for(frame), px, box, alpha);
+        draw_label(sprite.label_text(frame), px, box, alpha);
     } else if (p->placeholder() && sprite.frames > 1) {
         draw_text_at(text_.default_font(), kFrameNumberPx, x - sprite.origin_x + 2,
                      y - sprite.origin_y + sprite.height - kFrameNumberPx - 4,

@@ -191,14 +191,6 @@ SDL_Surface* placeholder(const Sprite& s, const Picture& p, TextCache& text, int
 
 } // namespace
 
-std::string Picture::label_for(int frame) const {
-    std::string out = label;
-    const std::string number = std::to_string(frame);
-    for (auto at = out.find("%d"); at != std::string::npos; at = out.find("%d", at + number.size()))
-        out.replace(at, 2, number);
-    return out;
-}
-
 SpriteArt::SpriteArt(SDL_Renderer* renderer, TextCache& text, const SpriteBank& sprites)
     : renderer_(renderer), text_(text) {
     for (const Sprite* s : sprites.all())

@@ -42,7 +42,6 @@ struct Picture {
     SDL_Texture* under = nullptr;
 
     bool placeholder() const { return file.empty(); }
-    std::string label_for(int frame) const; // the label with %d as the frame number
 };
 
 class SpriteArt {
