@@ -1,6 +1,5 @@
 // Menus and room flow: loading, the main menu and its question, game over,
 // mission buttons, and the whole road of a game through the rooms.
-#include "game/banners.hpp"
 #include "game/menus.hpp"
 #include "game/obj_MyPlane.hpp"
 #include "game/obj_gameO.hpp"
@@ -230,24 +229,13 @@ TEST(Missions, AFrameOutsideOneToEighteenGoesNowhere) {
     }
 }
 
-// A schedule whose one moment is the end moment, so a stage ends in moments.
-rt::Timeline short_stage() {
-    rt::Timeline tl;
-    tl.name = "short_stage";
-    tl.moments.push_back({5, [](rt::Instance& driver) {
-                              driver.engine().create<obj_stages2>(64, -192);
-                              driver.engine().create<obj_complete>(64, -96);
-                          }});
-    return tl;
-}
-
 // Loading, menu, new game, a stage, result, shop, the next stage lost, the
 // shop again, the menu, training lost, and the menu once more.
 TEST(RoomFlow, AWholeGameWalksThroughTheRooms) {
     test::Game g;
     test::quiet_schedules(g);
-    g.e.add_timeline(0, short_stage());
-    g.e.add_timeline(1, short_stage());
+    g.e.add_timeline(0, test::short_stage());
+    g.e.add_timeline(1, test::short_stage());
     auto run_until = [&](const char* room, int limit) {
         for (int i = 0; i < limit && g.e.room_name() != room; ++i)
             g.run(1);
