@@ -65,6 +65,25 @@ TEST(MainMenu, ContinueOnlyFromStageTwo) {
     }
 }
 
+// Continue stands out of reach from its creation at stage 1, so nothing that
+// runs before its first step can find it: not even a touch released in the
+// menu's first frame.
+TEST(MainMenu, ContinueAtStageOneIsOutOfReachFromTheMenusFirstFrame) {
+    test::Game g;
+    test::quiet_schedules(g);
+    g.boot();
+    g.touch(kContinue.x, kContinue.y);
+    for (int i = 0; i < 200 && g.e.room_name() != "rm_main"; ++i)
+        g.run(1);
+    ASSERT_EQ(g.e.room_name(), "rm_main");
+    const obj_continue& button = *g.e.first<obj_continue>();
+    EXPECT_EQ(button.x, obj_continue::kHiddenAt);
+    EXPECT_EQ(button.y, obj_continue::kHiddenAt);
+    g.lift();
+    g.run(2);
+    EXPECT_EQ(g.e.room_name(), "rm_main");
+}
+
 // The whole road from a save on the disk: boot, the load at frame 10, the menu
 // at frame 90 with continue shown, and a tap on it enters the shop.
 TEST(MainMenu, ContinueFromASavedStageFive) {
