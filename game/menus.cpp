@@ -51,7 +51,16 @@ void obj_no::on_touch_release() {
     destroy();
 }
 
+// Placed from its creation too: touch events run before the first step.
+void obj_continue::on_create() {
+    place_for_stage();
+}
+
 void obj_continue::on_step() {
+    place_for_stage();
+}
+
+void obj_continue::place_for_stage() {
     if (control(engine()).stage < 2) {
         x = y = kHiddenAt;
     } else {

@@ -47,8 +47,12 @@ class obj_continue : public Button {
     RT_OBJECT(obj_continue, "spr_continue")
   public:
     static constexpr double kHiddenAt = -100;
+    void on_create() override;
     void on_step() override;
     void on_touch_release() override;
+
+  private:
+    void place_for_stage();
 };
 
 class obj_training : public Button {

@@ -200,6 +200,7 @@ void Engine::enter_room(int index, bool first) {
         graveyard_.clear();
         input_.clear_virtual_keys();
     }
+    input_.start_room();
     room_ = index;
     background_offset_ = 0;
     const RoomDef& def = room();

@@ -37,11 +37,19 @@ std::vector<std::pair<Rect, Key>> Input::virtual_keys() const {
     return out;
 }
 
+void Input::start_room() {
+    held_over_ = raw_down_ || down_;
+    down_ = was_down_ = false;
+    keys_ = physical_;
+}
+
 void Input::begin_frame(bool pointer_taken) {
+    if (!raw_down_) held_over_ = false;
+    const bool ours = raw_down_ && !held_over_; // down, and pressed in this room
     was_down_ = down_;
-    down_ = raw_down_ && !pointer_taken;
+    down_ = ours && !pointer_taken;
     // The last position stays readable after the finger lifts.
-    if (raw_down_) {
+    if (ours) {
         x_ = raw_x_;
         y_ = raw_y_;
     }

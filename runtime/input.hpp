@@ -2,7 +2,9 @@
 // Touch seen as one mouse pointer in room coordinates, on-screen keys over GUI
 // rectangles that hold a key down while a touch lies inside them, and the
 // physical keys. The platform sets the state before each frame; the engine
-// turns changes into press and release events.
+// turns changes into press and release events. A touch still down when a room
+// starts was meant for the room before: the new room sees no pointer, and no
+// on-screen key held by it, until that touch is lifted.
 
 #include "runtime/types.hpp"
 
@@ -57,6 +59,9 @@ class Input {
     // Latches this frame's state: pointer edges and the keys, physical or held
     // by a touch inside an on-screen key.
     void begin_frame(bool pointer_taken);
+    // A room starts: a touch down now is set aside until it lifts, and a key
+    // only that touch held goes up without a release.
+    void start_room();
 
   private:
     struct VKey {
@@ -65,6 +70,7 @@ class Input {
         Key key;
     };
     bool raw_down_ = false;
+    bool held_over_ = false; // the touch down now began before this room
     double raw_x_ = 0, raw_y_ = 0;
     bool down_ = false, was_down_ = false;
     double x_ = 0, y_ = 0;

@@ -286,6 +286,61 @@ TEST(EngineInput, RoomChangeRemovesOnScreenKeys) {
     EXPECT_EQ(w.e.input().virtual_key_count(), 0);
 }
 
+// Every touch and key event of one room, in order, with its frame.
+std::vector<std::string> touch_log;
+struct obj_touch_log : rt::Instance {
+    RT_OBJECT(obj_touch_log, "spr_box")
+    void note(const std::string& what) {
+        touch_log.push_back(what + "@" + std::to_string(engine().frame_number()));
+    }
+    void on_key_press(rt::Key k) override { note("key+" + std::to_string(int(k))); }
+    void on_key_release(rt::Key k) override { note("key-" + std::to_string(int(k))); }
+    void on_touch_press() override { note("press"); }
+    void on_touch_release() override { note("release"); }
+    void on_global_touch_press() override { note("global+"); }
+    void on_global_touch_hold() override { note("hold"); }
+    void on_global_touch_release() override { note("global-"); }
+};
+
+// A finger down when a room starts was pressed for the room before: the new
+// room hears nothing of it, on its instances, globally or through its keys,
+// and a key that finger held goes up unheard; the next touch is the room's.
+TEST(EngineInput, ATouchHeldIntoANewRoomIsTheOldRoomsUntilItLifts) {
+    test::World w;
+    for (const char* name : {"a", "b"}) {
+        rt::RoomDef r = test::room(name);
+        r.place<obj_touch_log>(100, 100);
+        const rt::Key key = name[0] == 'a' ? rt::Key::control : rt::Key::space;
+        r.creation_code = [key](rt::Engine& e) {
+            e.input().add_virtual_key({90, 90, 20, 20}, key);
+        };
+        w.e.add_room(r);
+    }
+    w.e.start();
+    touch_log.clear();
+    w.touch(100, 100);
+    w.run(1);
+    w.e.goto_room("b");
+    w.run(1);
+    const auto in_a = touch_log;
+    touch_log.clear();
+    w.run(3); // frames 3-5 in b, the finger still down
+    w.touch(104, 96);
+    w.run(1); // 6: and moving
+    w.lift();
+    w.run(1); // 7: lifted
+    w.touch(100, 100);
+    w.run(2); // 8, 9: a new touch
+    w.lift();
+    w.run(1); // 10
+    const std::string space = std::to_string(int(rt::Key::space));
+    EXPECT_EQ(in_a, (std::vector<std::string>{"key+" + std::to_string(int(rt::Key::control)) + "@1",
+                                              "press@1", "global+@1", "hold@1", "hold@2"}));
+    EXPECT_EQ(touch_log, (std::vector<std::string>{"key+" + space + "@8", "press@8", "global+@8",
+                                                   "hold@8", "hold@9", "key-" + space + "@10",
+                                                   "release@10", "global-@10"}));
+}
+
 } // namespace
 
 // The draws are our own mapping of the generator's raw output, which the

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the screens' scenario tests.
 
+#include "game/banners.hpp"
 #include "game_harness.hpp"
 #include "runtime/ini.hpp"
 #include "stages/moment.hpp"
@@ -17,6 +18,17 @@ namespace test {
 inline void quiet_schedules(Game& g) {
     for (const stages::Schedule* s : stages::all_schedules())
         if (s->number) g.e.add_timeline(*s->number, rt::Timeline{"quiet", {}});
+}
+
+// A schedule whose one moment is the end moment, so a stage ends in moments.
+inline rt::Timeline short_stage() {
+    rt::Timeline tl;
+    tl.name = "short_stage";
+    tl.moments.push_back({5, [](rt::Instance& driver) {
+                              driver.engine().create<game::obj_stages2>(64, -192);
+                              driver.engine().create<game::obj_complete>(64, -96);
+                          }});
+    return tl;
 }
 
 // The sprites drawn this frame under `name`, in drawing order.

@@ -1,6 +1,5 @@
 // Menus and room flow: loading, the main menu and its question, game over,
 // mission buttons, and the whole road of a game through the rooms.
-#include "game/banners.hpp"
 #include "game/menus.hpp"
 #include "game/obj_MyPlane.hpp"
 #include "game/obj_gameO.hpp"
@@ -64,6 +63,25 @@ TEST(MainMenu, ContinueOnlyFromStageTwo) {
         m.tap(kContinue);
         EXPECT_EQ(m.g.e.room_name(), stage < 2 ? "rm_main" : "rm_buy");
     }
+}
+
+// Continue stands out of reach from its creation at stage 1, so nothing that
+// runs before its first step can find it: not even a touch released in the
+// menu's first frame.
+TEST(MainMenu, ContinueAtStageOneIsOutOfReachFromTheMenusFirstFrame) {
+    test::Game g;
+    test::quiet_schedules(g);
+    g.boot();
+    g.touch(kContinue.x, kContinue.y);
+    for (int i = 0; i < 200 && g.e.room_name() != "rm_main"; ++i)
+        g.run(1);
+    ASSERT_EQ(g.e.room_name(), "rm_main");
+    const obj_continue& button = *g.e.first<obj_continue>();
+    EXPECT_EQ(button.x, obj_continue::kHiddenAt);
+    EXPECT_EQ(button.y, obj_continue::kHiddenAt);
+    g.lift();
+    g.run(2);
+    EXPECT_EQ(g.e.room_name(), "rm_main");
 }
 
 // The whole road from a save on the disk: boot, the load at frame 10, the menu
@@ -230,24 +248,13 @@ TEST(Missions, AFrameOutsideOneToEighteenGoesNowhere) {
     }
 }
 
-// A schedule whose one moment is the end moment, so a stage ends in moments.
-rt::Timeline short_stage() {
-    rt::Timeline tl;
-    tl.name = "short_stage";
-    tl.moments.push_back({5, [](rt::Instance& driver) {
-                              driver.engine().create<obj_stages2>(64, -192);
-                              driver.engine().create<obj_complete>(64, -96);
-                          }});
-    return tl;
-}
-
 // Loading, menu, new game, a stage, result, shop, the next stage lost, the
 // shop again, the menu, training lost, and the menu once more.
 TEST(RoomFlow, AWholeGameWalksThroughTheRooms) {
     test::Game g;
     test::quiet_schedules(g);
-    g.e.add_timeline(0, short_stage());
-    g.e.add_timeline(1, short_stage());
+    g.e.add_timeline(0, test::short_stage());
+    g.e.add_timeline(1, test::short_stage());
     auto run_until = [&](const char* room, int limit) {
         for (int i = 0; i < limit && g.e.room_name() != room; ++i)
             g.run(1);

@@ -129,6 +129,26 @@ describe('the page on a phone', () => {
     });
   });
 
+  test('a finger held through the end of a stage does not press RETRY when it lifts', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.goto(server.url + '?test');
+      await waitForState(page, atMenu);
+      await page.evaluate(() => skiesTest.startStage(1, 12, 999, false));
+      await waitForState(page, (s) => s.room === 'lv1' && s.plane);
+      const retry = roomToPage(144, 590);
+      await page.touchscreen.touchStart(retry.x, retry.y); // steers and fires the whole stage
+      const ended = await waitForState(page, (s) => s.room === 'rm_stage_end', 90000);
+      await page.touchscreen.touchEnd();
+      const after = await waitForState(page, (s) => s.frame > ended.frame + 30);
+      assert.equal(after.room, 'rm_stage_end');
+
+      await tapRoom(page, 144, 590); // a touch of the result screen's own
+      await waitForState(page, (s) => s.room === 'lv1');
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
   test('the audio context runs after the first touch', async () => {
     await withBrowser(async (browser) => {
       const page = await phonePage(browser);
