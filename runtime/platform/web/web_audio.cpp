@@ -27,9 +27,9 @@ EM_JS(void, js_audio_stop, (const char* name), { SkiesWeb.audio.stop(UTF8ToStrin
 constexpr std::size_t kSliceSamples = 8192; // of a piece, between looks at the clock
 
 // The page's wave shaper takes the mix scaled into -1..1 and holds its ends
-// beyond that; 16 is past any sum of the game's sounds the page will make.
-// A point every 1/320 puts one on the threshold, so the curve is exactly
-// straight below it.
+// beyond that: a sum over 16 (some twenty-five loud effects at once) stays at
+// the curve's end, still under full scale. A point every 1/320 puts one on
+// the threshold, so the curve is exactly straight below it.
 constexpr float kShaperRange = 16;
 constexpr int kShaperPoints = 2 * 16 * 320 + 1;
 
