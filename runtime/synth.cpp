@@ -1,6 +1,7 @@
 #include "runtime/synth.hpp"
 
 #include "runtime/ini.hpp"
+#include "runtime/mix_limit.hpp"
 #include "runtime/sprite.hpp"
 
 #include <algorithm>
@@ -281,8 +282,7 @@ std::string wav_image(const std::vector<float>& samples, int rate) {
     out += "data";
     put(data_bytes, 4);
     for (float s : samples) {
-        auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
-        put(static_cast<std::uint16_t>(v), 2);
+        put(static_cast<std::uint16_t>(sample_s16(s)), 2);
     }
     return out;
 }

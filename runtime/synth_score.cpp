@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr int kMaxRepeat = 64;
+constexpr int kMaxNesting = 64;   // groups within groups; each level is a call deeper
 constexpr double kEpsilon = 1e-9; // whole notes: sums of 1/64ths are exact, but dots are not
 
 // One drum's sound: how long it rings and how loud it sits beside the others.
@@ -220,6 +221,8 @@ class LineReader {
         while (i < tokens.size()) {
             const std::string& t = tokens[i];
             if (t == "(") {
+                if (depth == kMaxNesting)
+                    throw Fault{"groups nest over " + std::to_string(kMaxNesting) + " deep"};
                 ++i;
                 std::size_t first = notes.size();
                 double from = at;

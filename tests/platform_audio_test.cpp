@@ -1,5 +1,6 @@
-// The desktop's sound: a long piece is made off the main thread, and a room's
-// request to loop it, or to stop it, made before it is ready, still holds.
+// The desktop's sound: the device pulls the game's mixer, a long piece is
+// made off the main thread, and a room's request to loop it, or to stop it,
+// made before it is ready, still holds.
 #include "platform_test_files.hpp"
 #include "runtime/platform/sdl/audio.hpp"
 
@@ -36,6 +37,9 @@ TEST(PlatformAudio, PieceAskedForBeforeItIsMadeLoopsOrStaysStoppedWhenReady) {
         rt::sdl::SdlAudio audio(sounds, 1024);
         if (audio.silent()) GTEST_SKIP() << "no dummy sound device";
         EXPECT_TRUE(audio.made("snd_fx")); // short sounds are ready at once
+        audio.play("snd_fx");
+        EXPECT_TRUE(audio.playing("snd_fx"));
+        EXPECT_TRUE(wait_for([&] { return !audio.playing("snd_fx"); })); // played out
         audio.loop("snd_piece");
         EXPECT_TRUE(wait_for([&] { return audio.playing("snd_piece"); }));
     }

@@ -1,12 +1,16 @@
 // Every sound of the game's own manifests, rendered and measured: none clips,
-// none clicks at its ends, the music loops without a seam, and the effects
-// sit above the music in one mix.
+// none clicks at its ends, the music loops without a seam, the effects sit
+// above the music, and the game's mixer bends a pile of them under full scale
+// while one alone comes out as it always did.
+#include "runtime/mix_limit.hpp"
+#include "runtime/mixer.hpp"
 #include "runtime/synth.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace {
@@ -106,6 +110,77 @@ TEST(SoundMix, ExplosionsHaveBodyAndThePlanesHitIsNotAnEnemys) {
     const auto& enemy = sounds.at("snd_Explosion1").samples;
     EXPECT_NE(hit.size(), enemy.size());
     EXPECT_GT(std::abs(low_share(hit) - low_share(enemy)), 0.1);
+}
+
+// `frames` stereo frames of the mixer, pulled as a device does, a buffer at a time.
+std::vector<std::int16_t> pull(rt::Mixer& mixer, std::size_t frames) {
+    constexpr std::size_t kBuffer = 1024;
+    std::vector<std::int16_t> out(frames * 2);
+    for (std::size_t at = 0; at < frames; at += kBuffer)
+        mixer.mix(out.data() + 2 * at, std::min(kBuffer, frames - at), 2);
+    return out;
+}
+
+std::size_t loudest_at(const std::vector<float>& s) {
+    auto louder = [](float a, float b) { return std::abs(a) < std::abs(b); };
+    return std::size_t(std::max_element(s.begin(), s.end(), louder) - s.begin());
+}
+
+TEST(SoundMix, EightExplosionsOverTheLoudestMusicBendUnderFullScale) {
+    const auto& sounds = game_sounds();
+    const std::vector<float>& music = sounds.at("snd_bg").samples;
+    for (const char* name : {"snd_Explosion1", "snd_Explosion2"}) {
+        const std::vector<float>& boom = sounds.at(name).samples;
+        // The second of music whose loudest moment meets the explosions' own.
+        std::size_t from = loudest_at(music) - std::min(loudest_at(music), loudest_at(boom));
+        from = std::min(from, music.size() - kRate);
+        rt::Mixer mixer;
+        mixer.add("second", {music.begin() + from, music.begin() + from + kRate});
+        mixer.add(name, boom);
+        mixer.play("second", false);
+        for (int i = 0; i < 8; ++i)
+            mixer.play(name, false);
+        std::vector<std::int16_t> out = pull(mixer, kRate);
+
+        float sum_peak = 0;
+        int peak = 0;
+        for (std::size_t i = 0; i < kRate; ++i) {
+            float sum = 0.0f + music[from + i]; // in the mixer's order, so the same float
+            for (int k = 0; k < 8 && i < boom.size(); ++k)
+                sum += boom[i];
+            sum_peak = std::max(sum_peak, std::abs(sum));
+            ASSERT_EQ(out[2 * i], out[2 * i + 1]) << i;
+            peak = std::max(peak, std::abs(int(out[2 * i])));
+            // Below the threshold the mix is the plain sum, to the bit.
+            if (std::abs(sum) <= rt::kMixThreshold) {
+                ASSERT_EQ(out[2 * i], rt::sample_s16(sum)) << name << " at " << i;
+            }
+        }
+        EXPECT_GT(sum_peak, 2.0f) << name; // far over full scale as a plain sum
+        EXPECT_LT(peak, 32767) << name;    // yet no sample reaches it
+        EXPECT_GT(peak, 0.95 * 32767) << name;
+    }
+}
+
+TEST(SoundMix, EachSoundAloneComesOutAsItsWavImageToTheBit) {
+    for (const auto& [name, r] : game_sounds()) {
+        EXPECT_LT(r.peak, rt::kMixThreshold) << name; // so the limit never touches it
+        rt::Mixer mixer;
+        mixer.add(name, r.samples);
+        mixer.play(name, false);
+        std::vector<std::int16_t> out = pull(mixer, r.samples.size() + 100);
+        // The 16-bit samples that the desktop's device played before the game mixed them.
+        std::string wav = rt::wav_image(r.samples, kRate);
+        for (std::size_t i = 0; i < r.samples.size(); ++i) {
+            auto want = static_cast<std::int16_t>(std::uint8_t(wav[44 + 2 * i]) |
+                                                  std::uint8_t(wav[45 + 2 * i]) << 8);
+            ASSERT_EQ(out[2 * i], want) << name << " at " << i;
+            ASSERT_EQ(out[2 * i + 1], want) << name << " at " << i;
+        }
+        for (std::size_t i = 2 * r.samples.size(); i < out.size(); ++i)
+            ASSERT_EQ(out[i], 0) << name << " after its end";
+        EXPECT_FALSE(mixer.playing(name)) << name;
+    }
 }
 
 } // namespace

@@ -118,4 +118,28 @@ TEST(SynthScore, MalformedScoreNamesFileSectionAndFault) {
     }
 }
 
+TEST(SynthScore, GroupsNestUpTo64DeepAndADeeperLineIsRefusedNotACrash) {
+    auto nested = [](int depth) {
+        std::string line;
+        for (int i = 0; i < depth; ++i)
+            line += '(';
+        line += "C5/8";
+        for (int i = 0; i < depth; ++i)
+            line += ")x1";
+        return "[score]\norder = A\n[section A]\nlead = " + line + "\n" + kVoices;
+    };
+    EXPECT_EQ(rt::read_score_text(nested(64), "snd_deep.ini", rt::kMaxSoundSeconds).notes.size(),
+              1u);
+    for (int depth : {65, 100000}) {
+        try {
+            rt::read_score_text(nested(depth), "snd_deep.ini", rt::kMaxSoundSeconds);
+            ADD_FAILURE() << "accepted " << depth << " deep";
+        } catch (const rt::AssetError& e) {
+            EXPECT_STREQ(
+                e.what(),
+                "snd_deep.ini: sound snd_deep: [section A]: lead: groups nest over 64 deep");
+        }
+    }
+}
+
 } // namespace

@@ -161,6 +161,48 @@ describe('the page on a phone', () => {
     });
   });
 
+  test('eight explosions over the loudest music stay under full scale; a click alone is unchanged', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.goto(server.url);
+      await waitForState(page, atMenu);
+      await page.waitForFunction(() => SkiesWeb.audio.buffers.snd_bg, { timeout: 20000 });
+      // The page's own buffers through the page's own output chain, rendered offline.
+      const r = await page.evaluate(async () => {
+        const a = SkiesWeb.audio;
+        const rate = a.ctx.sampleRate;
+        const data = (name) => a.buffers[name].getChannelData(0);
+        const loudestAt = (s) => s.reduce((m, v, i) => (Math.abs(v) > Math.abs(s[m]) ? i : m), 0);
+        const render = async (frames, plays) => {
+          const off = new OfflineAudioContext(1, frames, rate);
+          const input = a.master(off, off.destination);
+          for (const [name, offset] of plays) {
+            const src = off.createBufferSource();
+            src.buffer = a.buffers[name];
+            src.connect(input);
+            src.start(0, offset / rate);
+          }
+          return (await off.startRendering()).getChannelData(0);
+        };
+        const peak = (s) => s.reduce((m, v) => Math.max(m, Math.abs(v)), 0);
+        const music = data('snd_bg'), boom = data('snd_Explosion1');
+        const from = loudestAt(music) - loudestAt(boom);
+        const plays = [['snd_bg', from]];
+        for (let i = 0; i < 8; ++i) plays.push(['snd_Explosion1', 0]);
+        let sum = 0;
+        for (let i = 0; i < boom.length; ++i) sum = Math.max(sum, Math.abs(music[from + i] + 8 * boom[i]));
+        const loud = await render(rate, plays);
+        const click = data('snd__click');
+        const alone = await render(click.length, [['snd__click', 0]]);
+        return { sum, peak: peak(loud), clickOff: alone.reduce((m, v, i) => Math.max(m, Math.abs(v - click[i])), 0) };
+      });
+      assert.ok(r.sum > 2, `a plain sum would peak at ${r.sum}`);
+      assert.ok(r.peak < 1 && r.peak > 0.95, `the mix peaks at ${r.peak}`);
+      // Unchanged but for the shaper's float rounding, a small part of a 16-bit step.
+      assert.ok(r.clickOff < 1e-5, `the click alone is off by ${r.clickOff}`);
+    });
+  });
+
   test('EXIT leaves a page that offers to play again; store links open in a new tab', async () => {
     await withBrowser(async (browser) => {
       const page = await phonePage(browser);

@@ -1,7 +1,5 @@
 #include "runtime/platform/sdl/audio.hpp"
 
-#include "runtime/sprite.hpp"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -17,17 +15,16 @@ namespace rt::sdl {
 
 namespace {
 
-constexpr int kChannels = 32;          // sounds that may play at once
 constexpr double kLateSeconds = 3;     // sounds longer than this are made off the main thread
 constexpr int kSliceSamples = 1 << 15; // made at a time, so quitting need not wait for a piece
 
-Mix_Chunk* make_chunk(const std::vector<float>& samples, const std::string& name) {
-    // As a WAV image, so the mixer converts it to whatever the device took.
-    std::string wav = wav_image(samples, SdlAudio::kRate);
-    Mix_Chunk* chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) std::cerr << "audio: cannot make " << name << " (" << Mix_GetError() << ")\n";
-    return chunk;
+constexpr int kOutChannels = 2;
+
+// The device pulls the whole mix from the game's mixer; SDL2_mixer's own
+// channels, which clamp at every sound they add, stay unused.
+void SDLCALL pull(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->mix(reinterpret_cast<std::int16_t*>(stream),
+                                    std::size_t(bytes) / (2 * kOutChannels), kOutChannels);
 }
 
 // The sound libraries (ALSA's among them) write their own complaints straight
@@ -62,8 +59,10 @@ class QuietStderr {
 
 bool open_device(int chunk_size) {
     QuietStderr quiet;
+    // Exactly the format asked for: SDL converts it to the device's own.
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(SdlAudio::kRate, AUDIO_S16SYS, 2, chunk_size) == 0;
+           Mix_OpenAudioDevice(SdlAudio::kRate, AUDIO_S16SYS, kOutChannels, chunk_size, nullptr,
+                               0) == 0;
 }
 
 } // namespace
@@ -75,20 +74,15 @@ SdlAudio::SdlAudio(const std::vector<SoundRecipe>& sounds, int chunk_size) {
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(kChannels);
     std::vector<SoundRecipe> late;
     for (const SoundRecipe& recipe : sounds) {
         if (recipe.score && recipe.score->seconds() > kLateSeconds) {
             late.push_back(recipe);
             continue;
         }
-        try {
-            if (Mix_Chunk* chunk = make_chunk(synthesize(recipe, kRate), recipe.name))
-                chunks_[recipe.name] = chunk;
-        } catch (const AssetError& e) {
-            std::cerr << "audio: " << e.what() << '\n';
-        }
+        mixer_.add(recipe.name, synthesize(recipe, kRate));
     }
+    Mix_HookMusic(pull, &mixer_);
     if (!late.empty()) render_ = std::thread(&SdlAudio::render_late, this, std::move(late));
 }
 
@@ -101,16 +95,9 @@ void SdlAudio::render_late(std::vector<SoundRecipe> pieces) {
             render.render(at, std::min<std::size_t>(kSliceSamples, samples.size() - at),
                           samples.data() + at);
         }
-        Mix_Chunk* chunk = nullptr;
-        try {
-            chunk = make_chunk(samples, recipe.name);
-        } catch (const AssetError& e) {
-            std::cerr << "audio: " << e.what() << '\n';
-        }
-        if (!chunk) continue;
         std::lock_guard lock(mutex_);
-        chunks_[recipe.name] = chunk;
-        if (waiting_loops_.erase(recipe.name)) Mix_PlayChannel(-1, chunk, -1);
+        mixer_.add(recipe.name, std::move(samples));
+        if (waiting_loops_.erase(recipe.name)) mixer_.play(recipe.name, true);
     }
 }
 
@@ -118,50 +105,38 @@ SdlAudio::~SdlAudio() {
     quitting_ = true;
     if (render_.joinable()) render_.join();
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : chunks_)
-        Mix_FreeChunk(chunk);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::start(const std::string& sound, int loops) {
+void SdlAudio::start(const std::string& sound, bool loop) {
     std::lock_guard lock(mutex_);
-    auto it = chunks_.find(sound);
-    if (it != chunks_.end())
-        Mix_PlayChannel(-1, it->second, loops);
-    else if (loops < 0 && render_.joinable())
+    if (mixer_.has(sound))
+        mixer_.play(sound, loop);
+    else if (loop && render_.joinable())
         waiting_loops_.insert(sound);
 }
 
 void SdlAudio::play(const std::string& sound) {
-    start(sound, 0);
+    start(sound, false);
 }
 void SdlAudio::loop(const std::string& sound) {
-    start(sound, -1);
+    start(sound, true);
 }
 
 bool SdlAudio::made(const std::string& sound) {
-    std::lock_guard lock(mutex_);
-    return chunks_.count(sound) > 0;
+    return mixer_.has(sound);
 }
 
 bool SdlAudio::playing(const std::string& sound) {
-    std::lock_guard lock(mutex_);
-    auto it = chunks_.find(sound);
-    if (it == chunks_.end()) return false;
-    for (int ch = 0; ch < kChannels; ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second) return true;
-    return false;
+    return mixer_.playing(sound);
 }
 
 void SdlAudio::stop(const std::string& sound) {
     std::lock_guard lock(mutex_);
     waiting_loops_.erase(sound);
-    auto it = chunks_.find(sound);
-    if (it == chunks_.end()) return;
-    for (int ch = 0; ch < kChannels; ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second) Mix_HaltChannel(ch);
+    mixer_.stop(sound);
 }
 
 } // namespace rt::sdl

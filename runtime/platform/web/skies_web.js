@@ -253,6 +253,23 @@ var SkiesWeb = {
     rate: function () {
       return this.ctx ? this.ctx.sampleRate : 44100;
     },
+    // The mix limit, whose curve the game computes: every sound plays into
+    // it from now on.
+    limit: function (curve, range) {
+      this.curve = curve;
+      this.range = range;
+      if (this.ctx) this.out = this.master(this.ctx, this.ctx.destination);
+    },
+    // The mix scaled into the shaper's -1..1, then the curve, into `dest`.
+    master: function (ctx, dest) {
+      var scale = ctx.createGain();
+      scale.gain.value = 1 / this.range;
+      var shaper = ctx.createWaveShaper();
+      shaper.curve = this.curve;
+      scale.connect(shaper);
+      shaper.connect(dest);
+      return scale;
+    },
     add: function (name, samples, rate) {
       if (!this.ctx || samples.length === 0) return;
       var buf = this.ctx.createBuffer(1, samples.length, rate);

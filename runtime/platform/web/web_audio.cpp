@@ -1,5 +1,7 @@
 #include "runtime/platform/web/web_audio.hpp"
 
+#include "runtime/mix_limit.hpp"
+
 #include <emscripten.h>
 
 #include <algorithm>
@@ -14,6 +16,9 @@ EM_JS(void, js_audio_add, (const char* name, const float* samples, int count, in
     SkiesWeb.audio.add(UTF8ToString(name), HEAPF32.slice(samples >> 2, (samples >> 2) + count),
                        rate);
 });
+EM_JS(void, js_audio_limit, (const float* curve, int count, float range), {
+    SkiesWeb.audio.limit(HEAPF32.slice(curve >> 2, (curve >> 2) + count), range);
+});
 EM_JS(void, js_audio_play, (const char* name), { SkiesWeb.audio.play(UTF8ToString(name)); });
 EM_JS(void, js_audio_loop, (const char* name), { SkiesWeb.audio.loop(UTF8ToString(name)); });
 EM_JS(void, js_audio_stop, (const char* name), { SkiesWeb.audio.stop(UTF8ToString(name)); });
@@ -21,10 +26,20 @@ EM_JS(void, js_audio_stop, (const char* name), { SkiesWeb.audio.stop(UTF8ToStrin
 
 constexpr std::size_t kSliceSamples = 8192; // of a piece, between looks at the clock
 
+// The page's wave shaper takes the mix scaled into -1..1 and holds its ends
+// beyond that: a sum over 16 (some twenty-five loud effects at once) stays at
+// the curve's end, still under full scale. A point every 1/320 puts one on
+// the threshold, so the curve is exactly straight below it.
+constexpr float kShaperRange = 16;
+constexpr int kShaperPoints = 2 * 16 * 320 + 1;
+
 } // namespace
 
 WebAudio::WebAudio(std::vector<SoundRecipe> sounds)
-    : sounds_(std::move(sounds)), rate_(js_audio_rate()) {}
+    : sounds_(std::move(sounds)), rate_(js_audio_rate()) {
+    std::vector<float> curve = mix_limit_table(kShaperRange, kShaperPoints);
+    js_audio_limit(curve.data(), int(curve.size()), kShaperRange);
+}
 
 bool WebAudio::render_slice() {
     Piece& p = *piece_;

@@ -2,8 +2,9 @@
 // The synthesizer's samples played through WebAudio. Sounds are made a few at
 // a time between frames, after the first one is drawn, and a piece of music a
 // slice at a time, so making them never holds up the start or a frame; a loop
-// asked for before its sound exists starts when it does. The page keeps the
-// audio context held until the first touch.
+// asked for before its sound exists starts when it does. Everything plays
+// through the mix limit, which the page applies as a wave shaper on its
+// output. The page keeps the audio context held until the first touch.
 
 #include "runtime/platform.hpp"
 #include "runtime/synth.hpp"
