@@ -11,6 +11,7 @@
 #include "game/scenery.hpp"
 #include "game/shop.hpp"
 #include "game/stage_driver.hpp"
+#include "game/training_hint.hpp"
 #include "runtime/engine.hpp"
 
 namespace game {
@@ -110,6 +111,7 @@ void add_rooms(rt::Engine& e) {
             room.place<obj_banner_stop>(64, 400);
         } else if (n == "lv2") {
             room.place<obj_level_trng>(0, 0);
+            room.place<obj_training_hint>(0, 0);
         }
         if (is_stage_room(n)) {
             room.place<obj_Island1>(128, 160);

@@ -13,15 +13,10 @@ class obj_level1 : public rt::Instance {
 };
 
 // Runs the training schedule, looping.
-// For its first seconds it also shows how to play.
 class obj_level_trng : public rt::Instance {
     RT_OBJECT(obj_level_trng, nullptr)
   public:
-    static constexpr int kHowToFrames = 6 * 30;
-    int age = 0; // frames since the room began
     void on_create() override;
-    void on_step() override { ++age; }
-    void on_draw_gui(rt::Renderer& r) override;
 };
 
 } // namespace game

@@ -169,6 +169,39 @@ TEST(PlaneSteering, FliesOnToTheLastMarkerAndRemovesItOnContact) {
     EXPECT_EQ(p.y, y);
 }
 
+// The plane lands on the marker's point, so its core must reach that point
+// whichever way it came; a marker left behind would pin it against the arrows.
+TEST(PlaneSteering, EveryPlaneTypeRemovesTheMarkerOnArrivalFromAnySideAndTheArrowsMoveItAfter) {
+    struct Side {
+        const char* what;
+        double dx, dy;
+    };
+    const Side sides[] = {{"above", 0, -150},         {"below", 0, 150},
+                          {"level, left", -150, 0},   {"level, right", 150, 0},
+                          {"beside, below", 90, 120}, {"within a step", 3, 2}};
+    for (double ship : {1, 2, 3}) {
+        for (const Side& s : sides) {
+            SCOPED_TRACE(testing::Message() << "ship " << ship << ", marker " << s.what);
+            test::Arena a;
+            a.ctl().ship = ship;
+            auto& p = a.plane(256, 360);
+            a.run(1); // takes its plane type's sprite
+            a.touch(256 + s.dx, 360 + s.dy + 128);
+            a.run(1);
+            a.lift();
+            a.run(40);
+            EXPECT_EQ(a.e.count<obj_click>(), 0);
+            EXPECT_LT(std::hypot(p.x - (256 + s.dx), p.y - (360 + s.dy)), 32);
+            const double x = p.x, y = p.y;
+            a.e.input().set_key(rt::Key::right, true);
+            a.e.input().set_key(rt::Key::up, true);
+            a.run(3);
+            EXPECT_EQ(p.x, x + 12);
+            EXPECT_EQ(p.y, y - 12);
+        }
+    }
+}
+
 TEST(PlaneSteering, ATapOnTheBombKeySteersUntilItsReleaseRemovesTheMarker) {
     test::Arena a; // no bomb in stock: the release only removes the marker
     auto& p = a.plane(256, 560);

@@ -3,6 +3,7 @@
 #include "game/menus.hpp"
 #include "game/obj_MyPlane.hpp"
 #include "game/obj_gameO.hpp"
+#include "game/training_hint.hpp"
 #include "screens_harness.hpp"
 
 #include <gtest/gtest.h>
@@ -165,24 +166,36 @@ TEST(MainMenu, TrainingAndExit) {
     EXPECT_FALSE(n.g.e.running());
 }
 
-TEST(Training, HowToPlayIsShownForTheFirstSixSecondsOnly) {
-    Menu m(1);
-    m.tap(kTraining);
-    ASSERT_EQ(m.g.e.room_name(), "lv2");
-    auto how_to = [&] {
-        std::vector<std::string> lines;
-        for (const auto& c : m.g.platform.renderer.calls)
-            if (c.kind == rt::headless::DrawCall::label &&
-                c.text.find("STEER") != std::string::npos)
-                lines.push_back(c.text);
-        return lines;
-    };
-    m.g.run(1);
-    EXPECT_EQ(how_to(), (std::vector<std::string>{"DRAG TO STEER, HOLD TO FIRE"}));
-    m.g.run(6 * 30 - 2);
-    EXPECT_EQ(how_to().size(), 1u);
-    m.g.run(1);
-    EXPECT_TRUE(how_to().empty());
+// The hint's bomb line must hold for the player reading it: a new player has
+// no bomb, and a tap on the key then does nothing.
+TEST(Training, TheHintIsShownForTheFirstSixSecondsAndItsBombLineFollowsTheStock) {
+    const std::string steer = "DRAG TO STEER, HOLD TO FIRE";
+    const std::string tap = "TAP BOMB TO DROP A BOMB";
+    const std::string shop = "NO BOMBS: BUY THEM IN THE SHOP";
+    for (double bombs : {0.0, 1.0}) {
+        SCOPED_TRACE(bombs);
+        Menu m(1);
+        m.c.magie = bombs;
+        m.tap(kTraining);
+        ASSERT_EQ(m.g.e.room_name(), "lv2");
+        ASSERT_EQ(m.g.e.count<obj_training_hint>(), 1);
+        const rt::Rect band = obj_training_hint::kBand;
+        auto hint = [&] {
+            std::vector<std::string> lines;
+            for (const auto& c : m.g.platform.renderer.calls)
+                if (c.kind == rt::headless::DrawCall::label && band.contains(c.x, c.y))
+                    lines.push_back(c.text);
+            return lines;
+        };
+        m.g.run(1);
+        EXPECT_EQ(hint(), (std::vector<std::string>{steer, bombs > 0 ? tap : shop}));
+        m.g.run(6 * 30 - 3);
+        m.c.magie = 0; // the last bomb dropped
+        m.g.run(1);
+        EXPECT_EQ(hint(), (std::vector<std::string>{steer, shop}));
+        m.g.run(1);
+        EXPECT_TRUE(hint().empty());
+    }
 }
 
 TEST(GameOver, ToTheShopOrFromTrainingToTheMenu) {

@@ -53,8 +53,9 @@ TEST(SpriteManifest, TheLargestSpritesOfTheGameStillLoad) {
 
 namespace {
 
-// The plane is hit on a small core about its cockpit, whichever contact it is;
-// everything else it meets is hit a little inside its picture.
+// The plane is hit on a small core about its cockpit that holds its own point,
+// whichever contact it is; everything else it meets is hit a little inside its
+// picture.
 TEST(SpriteManifest, CombatBoxesAreACoreForThePlaneAndInsideEveryPicture) {
     rt::SpriteBank bank;
     bank.load_dir(std::filesystem::path(SKIES_SOURCE_DIR) / "assets" / "sprites");
@@ -62,6 +63,9 @@ TEST(SpriteManifest, CombatBoxesAreACoreForThePlaneAndInsideEveryPicture) {
         const rt::Rect& b = bank.get(name).bbox;
         EXPECT_TRUE(b.w >= 16 && b.w <= 24 && b.h >= 16 && b.h <= 24)
             << name << " is " << b.w << " x " << b.h;
+        // The plane lands on a steering marker with its own point.
+        EXPECT_TRUE(b.contains(bank.get(name).origin_x, bank.get(name).origin_y))
+            << name << "'s core misses its own point";
     }
     for (const char* name :
          {"spr_MyPlane",      "spr_my2",     "spr_my3",           "spr_enemy1",
