@@ -97,6 +97,23 @@ TEST(PlatformAssets, BrokenAssetStopsTheGameNamingTheFile) {
     }
 }
 
+// With the fonts before it already open: under the sanitizers, a font left
+// open when the cache gives up shows as a leak report on stderr.
+TEST(PlatformAssets, FontThatCannotLoadLeavesNoFontOpen) {
+    test::ScratchDir dir("assets");
+    fs::path assets = dir.path / "assets";
+    fs::copy(fs::path(SKIES_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    dir.write("assets/bad.ttf", "this is no font");
+    dir.write("assets/fonts.ini",
+              "[fnt_hud]\nfile = /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf\nsize = 20\n"
+              "[fnt_small]\nfile = /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf\n"
+              "size = 13\n[fnt_tiny]\nfile = bad.ttf\nsize = 10\n");
+    RunResult r = run_game(dir, "--assets '" + assets.string() + "' --frames 5");
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("bad.ttf"), std::string::npos) << r.err;
+}
+
 TEST(PlatformAssets, UnbrokenCopyRunsAndSaysNothing) {
     test::ScratchDir dir("assets");
     fs::copy(fs::path(SKIES_SOURCE_DIR) / "assets", dir.path / "assets",
