@@ -80,8 +80,9 @@ void SpriteBank::load_ini(const IniFile& ini, const std::filesystem::path& file)
         std::vector<double> n;
         for (const auto& [key, value] : ini.entries(section)) {
             if (key == "size") {
-                if (!parse_numbers(value, n) || n.size() != 2 || n[0] < 1 || n[1] < 1)
-                    fail("size must be W x H");
+                if (!parse_numbers(value, n) || n.size() != 2 || n[0] < 1 || n[1] < 1 ||
+                    n[0] != std::floor(n[0]) || n[1] != std::floor(n[1]))
+                    fail("size must be W x H, whole numbers of 1 or more");
                 if (n[0] > kMaxSide || n[1] > kMaxSide)
                     fail("size is larger than " + std::to_string(int(kMaxSide)) + " pixels a side");
                 s.width = static_cast<int>(n[0]);

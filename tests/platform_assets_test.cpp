@@ -52,6 +52,8 @@ TEST(PlatformAssets, BrokenAssetStopsTheGameNamingTheFile) {
          "gone.svg"},
         {"malformed SVG", "sprites/zz_broken.ini", "[spr_broken]\nsize = 8 x 8\nfile = bad.svg\n",
          "bad.svg"},
+        {"SVG cut off half-way", "sprites/zz_broken.ini",
+         "[spr_broken]\nsize = 8 x 8\nfile = half.svg\n", "half.svg"},
         {"track without a fill", "sprites/zz_broken.ini",
          "[spr_broken]\nsize = 8 x 8\nfile = procentaj.svg\nunder = procentaj_track.svg\n",
          "zz_broken.ini"},
@@ -78,6 +80,10 @@ TEST(PlatformAssets, BrokenAssetStopsTheGameNamingTheFile) {
         fs::path assets = dir.path / "assets";
         fs::copy(fs::path(SKIES_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
         dir.write("assets/sprites/bad.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" <<<");
+        // Every tag so far complete, and a picture to draw, but no end.
+        dir.write("assets/sprites/half.svg",
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\">"
+                  "<rect width=\"8\" height=\"8\" fill=\"#c03030\"/><g>");
         dir.write("assets/bad.ttf", "this is no font");
         dir.write(std::string("assets/") + c.file, c.text);
 
@@ -89,6 +95,23 @@ TEST(PlatformAssets, BrokenAssetStopsTheGameNamingTheFile) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
         EXPECT_NE(r.err.find(c.named), std::string::npos) << c.what << ": " << r.err;
     }
+}
+
+// With the fonts before it already open: under the sanitizers, a font left
+// open when the cache gives up shows as a leak report on stderr.
+TEST(PlatformAssets, FontThatCannotLoadLeavesNoFontOpen) {
+    test::ScratchDir dir("assets");
+    fs::path assets = dir.path / "assets";
+    fs::copy(fs::path(SKIES_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    dir.write("assets/bad.ttf", "this is no font");
+    dir.write("assets/fonts.ini",
+              "[fnt_hud]\nfile = /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf\nsize = 20\n"
+              "[fnt_small]\nfile = /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf\n"
+              "size = 13\n[fnt_tiny]\nfile = bad.ttf\nsize = 10\n");
+    RunResult r = run_game(dir, "--assets '" + assets.string() + "' --frames 5");
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("bad.ttf"), std::string::npos) << r.err;
 }
 
 TEST(PlatformAssets, UnbrokenCopyRunsAndSaysNothing) {

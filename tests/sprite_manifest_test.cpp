@@ -1,6 +1,6 @@
-// The sprite manifest's limits: values no picture of the game comes near stop
-// the load with one line naming the file and the sprite, before anything
-// tries to make room for them.
+// The sprite manifest's limits: values no picture of the game comes near, or
+// a size that is not whole pixels, stop the load with one line naming the file
+// and the sprite, before anything tries to make room for them.
 #include "platform_test_files.hpp"
 #include "runtime/sprite.hpp"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(SpriteManifest, OutsizedValuesAreRejectedNamingTheSprite) {
+TEST(SpriteManifest, OutsizedOrFractionalValuesAreRejectedNamingTheSprite) {
     struct Case {
         const char* body;
         const char* says; // part of the message
@@ -19,6 +19,8 @@ TEST(SpriteManifest, OutsizedValuesAreRejectedNamingTheSprite) {
         {"size = 40000 x 40000", "size is larger"},
         {"size = 1e10 x 1", "size is larger"},
         {"size = 0.5 x 8", "size must be"},
+        {"size = 64.5 x 64", "whole numbers"},
+        {"size = 64 x 63.999", "whole numbers"},
         {"size = 8 x 8\nframes = 1e10", "frames is more"},
         {"size = 8 x 8\nframes = 5000", "frames is more"},
         {"size = 4096 x 4096\nframes = 4", "pixels"},

@@ -102,6 +102,40 @@ describe('the page on a phone', () => {
     });
   });
 
+  test('turned to landscape, the scrolling sea shows no seam between its tiles', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      // Fit by the height: 1170 backing rows for 704 room rows, a fractional scale.
+      await page.setViewport({ ...phone, width: 844, height: 390 });
+      await page.goto(server.url + '?test');
+      await waitForState(page, atMenu);
+      await page.evaluate(() => skiesTest.gotoRoom('lv3')); // the sea with nothing flying over it
+      await waitForState(page, (s) => s.room === 'lv3' && s.frame > 0);
+      // Rows of the sea band that are mostly the room's black backdrop, over many frames.
+      const seams = await page.evaluate(async () => {
+        const c = document.getElementById('game');
+        const g = c.getContext('2d');
+        const scale = Math.min(c.width / 512, c.height / 704);
+        const x = Math.floor((c.width - 512 * scale) / 2), w = Math.round(512 * scale);
+        const top = Math.round(60 * scale), bottom = Math.round(600 * scale);
+        const found = [];
+        for (let sample = 0; sample < 60; ++sample) {
+          await new Promise((r) => requestAnimationFrame(r));
+          const px = g.getImageData(x, top, w, bottom - top).data;
+          for (let row = 0; row < bottom - top; ++row) {
+            let dark = 0;
+            for (let i = row * w * 4, end = i + w * 4; i < end; i += 4)
+              if (px[i] + px[i + 1] + px[i + 2] === 0) ++dark;
+            if (dark > w / 2) found.push(`sample ${sample}, row ${top + row}`);
+          }
+        }
+        return found;
+      });
+      assert.deepEqual(seams, []);
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
   test('a tap on NEW GAME starts stage 1; a held, moving finger steers and fires', async () => {
     await withBrowser(async (browser) => {
       const page = await phonePage(browser);

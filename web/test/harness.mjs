@@ -14,11 +14,13 @@ export const phone = {
   width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
 };
 
-// Starts the static server on a free port; resolves to { url, stop }.
-export function serve(dir = site) {
+// Starts the static server on a free port; resolves to { url, pid, stop }.
+// `nodeArgs` go to node before the server's script, `env` adds to its environment.
+export function serve(dir = site, { nodeArgs = [], env = {} } = {}) {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [path.join(repo, 'web', 'serve.mjs'), dir, '--port', '0'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
+    const child = spawn(process.execPath,
+      [...nodeArgs, path.join(repo, 'web', 'serve.mjs'), dir, '--port', '0'],
+      { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ...env } });
     child.once('error', reject);
     child.once('exit', (code) => reject(new Error(`server exited with ${code}`)));
     child.stdout.setEncoding('utf8');
@@ -28,6 +30,7 @@ export function serve(dir = site) {
       child.removeAllListeners('exit');
       resolve({
         url: m[1],
+        pid: child.pid,
         stop: () => new Promise((done) => {
           if (child.exitCode !== null) return done();
           child.once('exit', () => done());

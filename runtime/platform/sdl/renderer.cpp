@@ -24,13 +24,11 @@ Uint8 alpha_byte(double alpha) {
     return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
 }
 
-// Whole output pixels keep a texture's pixels on the screen's; a size within a
-// pixel of the texture's own is the same picture at the same scale.
-void snap(SDL_FRect& dst, int texture_w, int texture_h) {
+// Text is made at its output size: only its place is rounded to whole pixels,
+// so that its pixels stay on the screen's.
+void snap_place(SDL_FRect& dst) {
     dst.x = std::round(dst.x);
     dst.y = std::round(dst.y);
-    if (std::abs(dst.w - texture_w) < 1) dst.w = float(texture_w);
-    if (std::abs(dst.h - texture_h) < 1) dst.h = float(texture_h);
 }
 
 } // namespace
@@ -127,31 +125,38 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
     const Picture* p = shown_ ? art_.find(sprite) : nullptr;
     if (!p || !p->texture) return;
     const double s = box_.scale;
-    SDL_FRect dst{float(box_.x + (x - sprite.origin_x) * s),
-                  float(box_.y + (y - sprite.origin_y) * s), float(sprite.width * s),
+    const double left = x - sprite.origin_x, top = y - sprite.origin_y;
+    SDL_FRect dst{float(box_.x + left * s), float(box_.y + top * s), float(sprite.width * s),
                   float(sprite.height * s)};
+    // Unturned, the picture covers the whole pixels its room edges map to, so
+    // that tiles which meet in the room meet on the screen.
+    auto whole_pixels_of = [&](double room_w) {
+        const window::PixelSpan across = window::pixel_span(box_.x, s, left, room_w);
+        const window::PixelSpan down = window::pixel_span(box_.y, s, top, sprite.height);
+        return SDL_FRect{float(across.start), float(down.start), float(across.size),
+                         float(down.size)};
+    };
+    double part = 1; // of the picture's width shown
     SDL_Rect src{0, 0, p->texture_w, p->texture_h};
     if (p->columns > 1) {
         src.w = p->texture_w / p->columns;
         src.x = frame * src.w;
     } else if (p->kind == FrameKind::fill) {
         if (p->under) {
-            SDL_FRect whole = dst;
-            if (angle == 0) snap(whole, p->texture_w, p->texture_h);
+            const SDL_FRect whole = angle == 0 ? whole_pixels_of(sprite.width) : dst;
             flush_clear();
             SDL_SetTextureAlphaMod(p->under, alpha_byte(alpha));
             SDL_RenderCopyF(renderer_, p->under, nullptr, &whole);
         }
-        double part = sprite.fill_fraction(frame);
+        part = sprite.fill_fraction(frame);
         src.w = int(std::lround(p->texture_w * part));
         dst.w = float(dst.w * part);
     }
-    if (angle == 0) snap(dst, src.w, src.h);
+    if (angle == 0) dst = whole_pixels_of(sprite.width * part);
     SDL_FRect box = dst;
-    const bool whole_pixels = dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) &&
-                              dst.w == float(src.w) && dst.h == float(src.h);
+    const bool own_size = dst.w == float(src.w) && dst.h == float(src.h);
     const bool covering = p->opaque && alpha >= 1 && angle == 0 && p->kind == FrameKind::strip &&
-                          whole_pixels && src.w > 0;
+                          own_size && src.w > 0;
     if (!pending_clear_ || !covering ||
         !covers_clear(int(dst.x), int(dst.y), int(dst.w), int(dst.h)))
         flush_clear();
@@ -187,7 +192,7 @@ void SdlRenderer::draw_label(const std::string& text, int room_px, const SDL_FRe
     if (!image) return;
     SDL_FRect dst{box.x + (box.w - image->w) / 2, box.y + (box.h - image->h) / 2, float(image->w),
                   float(image->h)};
-    snap(dst, image->w, image->h);
+    snap_place(dst);
     flush_clear();
     SDL_SetTextureColorMod(image->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(image->texture, alpha_byte(alpha));
@@ -201,7 +206,7 @@ void SdlRenderer::draw_text_at(const std::string& font, int room_px, double x, d
     double shift = align == Align::centre ? image->w / 2.0 : align == Align::right ? image->w : 0;
     SDL_FRect dst{float(box_.x + x * box_.scale - shift), float(box_.y + y * box_.scale),
                   float(image->w), float(image->h)};
-    snap(dst, image->w, image->h);
+    snap_place(dst);
     flush_clear();
     SDL_SetTextureColorMod(image->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(image->texture, color.a);

@@ -2,6 +2,7 @@
 
 #include "runtime/ini.hpp"
 #include "runtime/platform/sdl/text.hpp"
+#include "runtime/svg_document.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -101,6 +102,8 @@ Picture read_picture(const Sprite& s) {
 }
 
 SDL_Surface* rasterize(const std::string& svg, const std::filesystem::path& file, int w, int h) {
+    // The reader would draw a cut-off file as far as it goes.
+    if (!is_whole_svg(svg)) throw AssetError(file.string() + ": not a whole SVG document");
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     SDL_RWclose(rw);

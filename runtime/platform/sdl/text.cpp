@@ -49,6 +49,10 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& manife
             throw AssetError(entry.file.string() + ": cannot load font (" + TTF_GetError() + ")");
 }
 
+void TextCache::CloseFont::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
+
 TextCache::~TextCache() {
     drop_all();
 }
@@ -57,8 +61,6 @@ void TextCache::drop_all() {
     for (auto& [key, image] : images_)
         SDL_DestroyTexture(image.texture);
     images_.clear();
-    for (auto& [key, font] : open_)
-        TTF_CloseFont(font);
     open_.clear();
 }
 
@@ -74,10 +76,10 @@ const std::string& TextCache::known(const std::string& font) {
 TTF_Font* TextCache::open(const std::string& font, int room_px) {
     int px = std::max(1, static_cast<int>(std::lround(room_px * scale_)));
     auto key = std::make_pair(font, px);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fonts_.at(font).file.c_str(), px);
-    if (f) open_[key] = f;
-    return f;
+    if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+    FontPtr f(TTF_OpenFont(fonts_.at(font).file.c_str(), px));
+    if (!f) return nullptr;
+    return open_.emplace(key, std::move(f)).first->second.get();
 }
 
 SDL_Surface* TextCache::render(const std::string& font, const std::string& text, int room_px) {

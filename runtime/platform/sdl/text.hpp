@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -50,6 +51,12 @@ class TextCache {
     void end_frame();
 
   private:
+    // Closed however the cache ends, a constructor that throws included.
+    struct CloseFont {
+        void operator()(TTF_Font* font) const;
+    };
+    using FontPtr = std::unique_ptr<TTF_Font, CloseFont>;
+
     const std::string& known(const std::string& font);
     TTF_Font* open(const std::string& font, int room_px);
     void drop_all();
@@ -58,7 +65,7 @@ class TextCache {
     std::map<std::string, FontEntry> fonts_;
     std::string default_font_;
     double scale_ = 1;
-    std::map<std::pair<std::string, int>, TTF_Font*> open_; // font, output pixels
+    std::map<std::pair<std::string, int>, FontPtr> open_; // font, output pixels
     std::unordered_map<std::string, Image> images_;
     std::uint64_t frame_ = 0;
     std::vector<std::string> warned_;

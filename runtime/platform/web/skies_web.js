@@ -144,13 +144,12 @@ var SkiesWeb = {
     g.imageSmoothingEnabled = true;
   },
 
-  // The sprite's frame with its top-left corner at (x, y), turned by `angle`
-  // degrees counter-clockwise about its origin.
-  drawSprite: function (id, frame, x, y, scale, alpha, angle) {
+  // The sprite's frame over the box (x, y, w, h), turned by `angle` degrees
+  // counter-clockwise about its origin; an unturned box comes in whole pixels.
+  drawSprite: function (id, frame, x, y, w, h, scale, alpha, angle) {
     var s = SkiesWeb.sprites[id];
     if (!s || !s.picture) return;
     var g = SkiesWeb.ctx;
-    var w = s.w * scale, h = s.h * scale;
     g.globalAlpha = Math.min(1, Math.max(0, alpha));
     var turned = angle !== 0;
     if (turned) {
@@ -159,11 +158,6 @@ var SkiesWeb = {
       g.rotate(-angle * Math.PI / 180);
       x = -s.ox * scale;
       y = -s.oy * scale;
-    } else {
-      x = Math.round(x);
-      y = Math.round(y);
-      if (Math.abs(w - s.cw) < 1) w = s.cw;
-      if (Math.abs(h - s.ch) < 1) h = s.ch;
     }
     if (s.columns > 1) {
       g.drawImage(s.picture, frame * s.cw, 0, s.cw, s.ch, x, y, w, h);

@@ -44,9 +44,9 @@ EM_JS(int, js_art_ready, (), { return SkiesWeb.artReady ? 1 : 0; });
 EM_JS(void, js_begin_frame, (double x, double y, double w, double h), {
     SkiesWeb.beginFrame(x, y, w, h);
 });
-EM_JS(void, js_draw_sprite, (int id, int frame, double x, double y, double scale, double alpha,
-                             double angle), {
-    SkiesWeb.drawSprite(id, frame, x, y, scale, alpha, angle);
+EM_JS(void, js_draw_sprite, (int id, int frame, double x, double y, double w, double h,
+                             double scale, double alpha, double angle), {
+    SkiesWeb.drawSprite(id, frame, x, y, w, h, scale, alpha, angle);
 });
 EM_JS(void, js_draw_text, (const char* font, double x, double y, const char* text, double scale,
                            int r, int g, int b, int a, int align), {
@@ -144,8 +144,18 @@ void WebRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
     auto it = ids_.find(&sprite);
     if (it == ids_.end()) return;
     const double s = box_.scale;
-    js_draw_sprite(it->second, frame, box_.x + (x - sprite.origin_x) * s,
-                   box_.y + (y - sprite.origin_y) * s, s, alpha, angle);
+    const double left = x - sprite.origin_x, top = y - sprite.origin_y;
+    if (angle != 0) {
+        js_draw_sprite(it->second, frame, box_.x + left * s, box_.y + top * s, sprite.width * s,
+                       sprite.height * s, s, alpha, angle);
+        return;
+    }
+    // Unturned, on the whole pixels its room edges map to, as the desktop
+    // draws it: tiles that meet in the room meet on the canvas.
+    const window::PixelSpan across = window::pixel_span(box_.x, s, left, sprite.width);
+    const window::PixelSpan down = window::pixel_span(box_.y, s, top, sprite.height);
+    js_draw_sprite(it->second, frame, across.start, down.start, across.size, down.size, s, alpha,
+                   angle);
 }
 
 void WebRenderer::draw_text(const std::string& font, double x, double y, const std::string& text,

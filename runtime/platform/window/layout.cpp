@@ -11,6 +11,14 @@ Letterbox fit_letterbox(Size area, Size room) {
     return {(area.w - room.w * scale) / 2, (area.h - room.h * scale) / 2, scale};
 }
 
+PixelSpan pixel_span(double origin, double scale, double at, double length) {
+    // Halves round up everywhere, so a span's pixel size does not depend on
+    // which side of zero it lies.
+    auto edge = [&](double room) { return int(std::floor(origin + room * scale + 0.5)); };
+    const int start = edge(at);
+    return {start, edge(at + length) - start};
+}
+
 Point room_point(Point in_window, Size window, Size room) {
     Letterbox box = fit_letterbox(window, room);
     if (box.scale <= 0) return {};

@@ -21,6 +21,15 @@ struct Letterbox {
 };
 Letterbox fit_letterbox(Size area, Size room);
 
+// The whole output pixels of the room span [at, at + length) placed at
+// origin + room * scale. Both ends are rounded from the mapping itself, not the
+// size from the picture's, so spans that meet in the room meet on the screen:
+// no seam between tiles, no overlap.
+struct PixelSpan {
+    int start = 0, size = 0;
+};
+PixelSpan pixel_span(double origin, double scale, double at, double length);
+
 // A position in a window (mouse units; a finger's normalised position times the
 // window size) in room coordinates. A position over a bar lands on the nearest
 // edge of the room.
