@@ -16,6 +16,7 @@ namespace game {
 inline constexpr std::string_view kSpritesUsed[] = {"spr_MyPlane",
                                                     "spr_are_you",
                                                     "spr_back",
+                                                    "spr_badge",
                                                     "spr_banner_stop",
                                                     "spr_bonus_dr",
                                                     "spr_bullet1",

@@ -21,18 +21,21 @@ inline constexpr At kLevel{240, 662};
 inline constexpr At kWeapon{306, 640};
 inline constexpr rt::Rect kBombKey{362, 640, 48, 48};
 
-// What each box is, for a newcomer: in the bars' right ends (the fills grow
-// from the left), under the icons.
+// What each box is, for a newcomer: right of the bars, clear of their fills
+// at any value (the hit-point count stands between the pills and its
+// caption), and under the icons.
 struct Caption {
     const char* text;
     At at;
     rt::Align align;
 };
+inline constexpr double kBarCaptionY = kLifeBars.y + 2; // centred on the 20-pixel bars
+inline constexpr double kIconCaptionY = 690;
 inline constexpr Caption kCaptions[] = {
-    {"HP", {kLifeBars.x + 138, kLifeBars.y + 5}, rt::Align::right},
-    {"XP", {kExprBar.x + 134, kExprBar.y + 5}, rt::Align::right},
-    {"WEAPON", {kWeapon.x + 24, 692}, rt::Align::centre},
-    {"BOMB", {kBombKey.x + kBombKey.w / 2, 692}, rt::Align::centre},
+    {"HP", {kLifeBars.x + 122, kBarCaptionY}, rt::Align::left},
+    {"XP", {kExprBar.x + 116, kBarCaptionY}, rt::Align::left},
+    {"GUN", {kWeapon.x + 24, kIconCaptionY}, rt::Align::centre},
+    {"BOMB", {kBombKey.x + kBombKey.w / 2, kIconCaptionY}, rt::Align::centre},
 };
 
 } // namespace game::hud

@@ -9,6 +9,7 @@
 #include "runtime/whole_number.hpp"
 
 #include <iterator>
+#include <string>
 
 namespace game {
 
@@ -16,29 +17,38 @@ namespace {
 
 constexpr const char* kUpgradeSound = "snd_upgrade";
 
-// An item's tag: the price at its foot, right of the weapon's number, the
-// pilot level it needs in its top-left corner (red while the pilot is below
-// it); each over a dark shadow, to read on any picture.
+// An item's tag: the price at its foot, right of the weapon's number and the
+// pips, and the pilot level it needs in its top-left corner, where an owned or
+// full item says so instead; each over a dark shadow to read on any picture.
+// The badge sits in the top-right corner. What the upgrade key would refuse
+// is drawn red, its badge grey.
 struct TagStyle {
     const char* font;
     double price_right, price_top; // from the item's centre
     double need_left, need_top;
+    double badge_x, badge_y;
     double shadow;
-    rt::Color ink_shadow, price, owned, need, need_unmet;
+    rt::Color ink_shadow, price, price_short, paid, need, need_short;
 };
 constexpr TagStyle kTag{"fnt_small",
                         40,
                         26,
+                        -43,
                         -42,
-                        -44,
+                        36,
+                        -35,
                         1,
                         {0, 0, 0, 200},
                         {255, 214, 96, 255},
+                        {255, 110, 100, 255},
                         {150, 235, 160, 255},
                         {235, 240, 250, 255},
-                        {255, 120, 110, 255}};
+                        {255, 110, 100, 255}};
+constexpr const char* kBadge = "spr_badge";
+enum BadgeFrame { kBadgeBuy = 0, kBadgeRefused = 1, kBadgePaid = 2 };
 constexpr const char* kOwnedText = "OWNED";
 constexpr const char* kFullText = "FULL";
+constexpr const char* kNeedText = "PILOT ";
 
 struct ShopKey {
     rt::Rect rect;
@@ -79,6 +89,35 @@ struct ShipOffer {
 };
 constexpr ShipOffer kShipOffers[] = {{1, 2, 25000, 4}, {2, 3, 50000, 9}};
 
+// Whether the upgrade key would sell `o` now: the one test for the purchase
+// and for how the item is drawn.
+struct Verdict {
+    bool score = false, pilot = false;
+    bool sells() const { return score && pilot; }
+};
+Verdict judge(rt::Engine& e, const Offer& o) {
+    return {e.score > o.price, !o.gate || o.gate->met(control(e).level)};
+}
+
+const SkilsOffer* skils_offer(double frame) {
+    for (const SkilsOffer& o : kSkilsOffers)
+        if (frame == o.frame) return &o;
+    return nullptr;
+}
+
+const ShipOffer* ship_offer(double frame) {
+    for (const ShipOffer& o : kShipOffers)
+        if (frame == o.frame) return &o;
+    return nullptr;
+}
+
+// The weapon level offered at `frame`, or 0.
+int weapon_offered(double frame) {
+    for (int k = 1; k <= kWeaponLevels; ++k)
+        if (frame == k) return k;
+    return 0;
+}
+
 // The hit-point item's frame for hp, or -1 where no row holds it.
 int hp_frame(double hp) {
     if (hp == kStartingHp) return 1;
@@ -107,52 +146,73 @@ bool lit(rt::Engine& e, const rt::Instance& item) {
 
 } // namespace
 
-namespace {
-
-std::string level_text(double level) {
-    return "Lv " + rt::whole_text(level);
-}
-
-} // namespace
-
 void ShopItem::on_draw(rt::Renderer& r) {
     rt::Instance::on_draw(r);
-    const ItemTag t = tag();
     const TagStyle& s = kTag;
     auto shadowed = [&](double tx, double ty, const std::string& text, rt::Color ink,
                         rt::Align align) {
         r.draw_text(s.font, tx + s.shadow, ty + s.shadow, text, s.ink_shadow, align);
         r.draw_text(s.font, tx, ty, text, ink, align);
     };
-    const bool paid = t.price == kOwnedText || t.price == kFullText;
-    shadowed(x + s.price_right, y + s.price_top, t.price, paid ? s.owned : s.price,
-             rt::Align::right);
-    if (!t.need.empty())
-        shadowed(x + s.need_left, y + s.need_top, t.need, t.need_met ? s.need : s.need_unmet,
-                 rt::Align::left);
+    const double price_x = x + s.price_right, price_y = y + s.price_top;
+    int badge = kBadgePaid;
+    if (const std::optional<Offer> o = offer()) {
+        const Verdict v = judge(engine(), *o);
+        shadowed(price_x, price_y, rt::whole_text(o->price), v.score ? s.price : s.price_short,
+                 rt::Align::right);
+        if (o->gate) {
+            const double need = o->gate->above ? o->gate->level + 1 : o->gate->level;
+            shadowed(x + s.need_left, y + s.need_top, kNeedText + rt::whole_text(need),
+                     v.pilot ? s.need : s.need_short, rt::Align::left);
+        }
+        badge = v.sells() ? kBadgeBuy : kBadgeRefused;
+    } else if (const char* paid = paid_text()) {
+        shadowed(x + s.need_left, y + s.need_top, paid, s.paid, rt::Align::left);
+    } else {
+        return;
+    }
+    r.draw_sprite(engine().sprite(kBadge), badge, x + s.badge_x, y + s.badge_y);
 }
 
-ItemTag obj_skils::tag() const {
-    if (image_index == kFullHp || image_index == kFullBombs) return {kFullText, "", true};
-    for (const SkilsOffer& o : kSkilsOffers)
-        if (image_index == o.frame) return {rt::whole_text(o.price), "", true};
+std::optional<Offer> obj_skils::offer() const {
+    if (const SkilsOffer* o = skils_offer(image_index)) return Offer{o->price, {}};
     return {};
 }
 
-ItemTag obj_weapon::tag() const {
-    if (image_index > kOwned) return {kOwnedText, "", true};
-    for (int k = 1; k <= kWeaponLevels; ++k)
-        if (image_index == k)
-            return {rt::whole_text(kWeaponPrices[k]), level_text(k), control(engine()).level >= k};
+void obj_skils::deliver(obj_control& c) {
+    if (const SkilsOffer* o = skils_offer(image_index)) (o->bombs ? c.magie : c.hp) = o->value;
+}
+
+const char* obj_skils::paid_text() const {
+    return image_index == kFullHp || image_index == kFullBombs ? kFullText : nullptr;
+}
+
+std::optional<Offer> obj_weapon::offer() const {
+    if (int k = weapon_offered(image_index))
+        return Offer{kWeaponPrices[k], PilotGate{double(k), false}};
     return {};
 }
 
-ItemTag obj_ships::tag() const {
-    for (const ShipOffer& o : kShipOffers)
-        if (image_index == o.frame)
-            return {rt::whole_text(o.price), level_text(o.level_above + 1),
-                    control(engine()).level > o.level_above};
+void obj_weapon::deliver(obj_control& c) {
+    if (int k = weapon_offered(image_index)) {
+        c.bullet = k;
+        c.bulletN(k) = 1;
+        image_index = kOwned + k;
+    }
+}
+
+const char* obj_weapon::paid_text() const {
+    return image_index > kOwned ? kOwnedText : nullptr;
+}
+
+std::optional<Offer> obj_ships::offer() const {
+    if (const ShipOffer* o = ship_offer(image_index))
+        return Offer{o->price, PilotGate{o->level_above, true}};
     return {};
+}
+
+void obj_ships::deliver(obj_control& c) {
+    if (const ShipOffer* o = ship_offer(image_index)) c.ship = o->ship;
 }
 
 void ShopItem::on_touch_press() {
@@ -186,45 +246,34 @@ void obj_ships::on_step() {
 
 namespace {
 
-// Buys or takes up whatever the light is on, then puts the light out.
-void purchase_pass(rt::Engine& e) {
-    obj_control& c = control(e);
-    auto sell_if = [&e](bool allowed, double price) {
-        if (!allowed) {
-            e.play_sound(kCancelSound);
-            return false;
-        }
-        e.score -= price;
-        e.play_sound(kUpgradeSound);
-        return true;
-    };
-    e.each<obj_skils>([&](obj_skils& item) {
+// Sells each item of type T the light is on, if the score and pilot level
+// allow, else plays the refusal; then runs `after` on it.
+template <class T, class After> void sell_lit(rt::Engine& e, After after) {
+    e.each<T>([&](T& item) {
         if (!lit(e, item)) return;
-        for (const SkilsOffer& o : kSkilsOffers)
-            if (item.image_index == o.frame && sell_if(e.score > o.price, o.price))
-                (o.bombs ? c.magie : c.hp) = o.value;
-    });
-    e.each<obj_ships>([&](obj_ships& item) {
-        if (!lit(e, item)) return;
-        for (const ShipOffer& o : kShipOffers)
-            if (item.image_index == o.frame &&
-                sell_if(e.score > o.price && c.level > o.level_above, o.price))
-                c.ship = o.ship;
-    });
-    e.each<obj_weapon>([&](obj_weapon& item) {
-        if (!lit(e, item)) return;
-        for (int k = 1; k <= kWeaponLevels; ++k) {
-            double price = kWeaponPrices[k];
-            if (item.image_index == k && sell_if(e.score > price && c.level >= k, price)) {
-                c.bullet = k;
-                c.bulletN(k) = 1;
-                item.image_index = obj_weapon::kOwned + k;
+        if (const std::optional<Offer> o = item.offer()) {
+            if (judge(e, *o).sells()) {
+                e.score -= o->price;
+                e.play_sound(kUpgradeSound);
+                item.deliver(control(e));
+            } else {
+                e.play_sound(kCancelSound);
             }
         }
-        // An owned weapon, just bought or not, is taken into use for nothing.
+        after(item);
+    });
+}
+
+// Buys or takes up whatever the light is on, then puts the light out.
+void purchase_pass(rt::Engine& e) {
+    auto nothing = [](ShopItem&) {};
+    sell_lit<obj_skils>(e, nothing);
+    sell_lit<obj_ships>(e, nothing);
+    // An owned weapon, just bought or not, is taken into use for nothing.
+    sell_lit<obj_weapon>(e, [&e](obj_weapon& item) {
         for (int k = 1; k <= kWeaponLevels; ++k) {
             if (item.image_index == obj_weapon::kOwned + k) {
-                c.bullet = k;
+                control(e).bullet = k;
                 e.play_sound(kClickSound);
             }
         }

@@ -4,26 +4,40 @@
 
 #include "runtime/instance.hpp"
 
-#include <string>
+#include <optional>
 
 namespace game {
 
-// What an item shows over its picture: its price, or that it is owned or
-// full, and the pilot level it needs.
-struct ItemTag {
-    std::string price; // empty: nothing left to pay for
-    std::string need;  // empty: no pilot level needed
-    bool need_met = true;
+class obj_control;
+
+// The pilot level an offer needs: at least `level`, or above it.
+struct PilotGate {
+    double level = 0;
+    bool above = false;
+    bool met(double pilot) const { return above ? pilot > level : pilot >= level; }
 };
 
-// What the three kinds of goods share: a press selects the item; its tag is
-// drawn over its picture from the shop's own tables.
+// What an item sells at its current frame. A purchase needs a score above the
+// price and a pilot level the gate lets through.
+struct Offer {
+    double price = 0;
+    std::optional<PilotGate> gate;
+};
+
+// What the three kinds of goods share: a press selects the item; its price,
+// its pilot-level need and its badge are drawn over its picture, each showing
+// whether the upgrade key would buy it now.
 class ShopItem : public rt::Instance {
   public:
     void on_create() override { image_speed = 0; }
     void on_touch_press() override;
     void on_draw(rt::Renderer& r) override;
-    virtual ItemTag tag() const = 0;
+    // What a purchase would sell now; none when owned, full or gone.
+    virtual std::optional<Offer> offer() const = 0;
+    // Gives what was paid for.
+    virtual void deliver(obj_control& c) = 0;
+    // Shown in place of a price once nothing is left to pay for; null if never.
+    virtual const char* paid_text() const { return nullptr; }
 };
 
 // Hit points (viata 0) or bombs (viata 1) for the next stage.
@@ -35,7 +49,9 @@ class obj_skils : public ShopItem {
     double viata = 0;
     void on_create() override;
     void on_step() override;
-    ItemTag tag() const override;
+    std::optional<Offer> offer() const override;
+    void deliver(obj_control& c) override;
+    const char* paid_text() const override;
 };
 
 // Weapon level k at frame k; owned at frame 20 + k.
@@ -44,7 +60,9 @@ class obj_weapon : public ShopItem {
   public:
     static constexpr int kOwned = 20;
     void on_step() override;
-    ItemTag tag() const override;
+    std::optional<Offer> offer() const override;
+    void deliver(obj_control& c) override;
+    const char* paid_text() const override;
 };
 
 // Plane 2 at frame 1, plane 3 at frame 2; gone once that plane or a better one is flown.
@@ -52,7 +70,8 @@ class obj_ships : public ShopItem {
     RT_OBJECT(obj_ships, "spr_ships")
   public:
     void on_step() override;
-    ItemTag tag() const override;
+    std::optional<Offer> offer() const override;
+    void deliver(obj_control& c) override;
 };
 
 // The selection light; at most one exists.

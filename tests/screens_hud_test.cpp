@@ -84,7 +84,7 @@ TEST(HudDraw, CaptionsNameEveryBoxEvenWithNoBombs) {
         std::vector<std::string> captions;
         for (const DrawCall& c : hud.g.platform.renderer.calls)
             if (c.kind == DrawCall::label && c.name == "fnt_tiny") captions.push_back(c.text);
-        EXPECT_EQ(captions, (std::vector<std::string>{"HP", "XP", "WEAPON", "BOMB"}));
+        EXPECT_EQ(captions, (std::vector<std::string>{"HP", "XP", "GUN", "BOMB"}));
     }
 }
 

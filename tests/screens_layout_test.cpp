@@ -1,13 +1,20 @@
 // Where the screens put things: nothing lies on another, the shop's goods stay
 // clear of its keys and of the display, and the question covers only its buttons.
+#include "game/hud_layout.hpp"
 #include "game/menus.hpp"
+#include "game/obj_control.hpp"
 #include "game/result_screen.hpp"
 #include "game/scenery.hpp"
 #include "game/shop.hpp"
+#include "runtime/ini.hpp"
 #include "runtime/sprite.hpp"
 #include "screens_harness.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -43,6 +50,46 @@ std::vector<std::string> overlaps(const std::vector<Placed>& all,
             if (all[i].box.overlaps(all[j].box) && !(allowed && allowed(all[i], all[j])))
                 out.push_back(all[i].type + " / " + all[j].type);
     return out;
+}
+
+// ---- what text covers ----
+// The game's fonts are DejaVu Sans Bold: advance widths in ems of the
+// characters the HUD and the shop draw; any other counts as the widest.
+double advance(char c) {
+    static const std::map<char, double> ems = {
+        {'A', 0.774}, {'B', 0.762}, {'D', 0.830}, {'E', 0.683}, {'F', 0.683},
+        {'G', 0.821}, {'H', 0.837}, {'I', 0.372}, {'L', 0.637}, {'M', 0.995},
+        {'N', 0.837}, {'O', 0.850}, {'P', 0.733}, {'T', 0.682}, {'U', 0.812},
+        {'W', 1.103}, {'X', 0.771}, {'v', 0.652}, {'.', 0.380}, {' ', 0.348}};
+    if (c >= '0' && c <= '9') return 0.696;
+    auto it = ems.find(c);
+    return it == ems.end() ? 1.103 : it->second;
+}
+
+double font_size(const std::string& font) {
+    static const rt::IniFile fonts =
+        rt::IniFile::load(std::filesystem::path(SKIES_SOURCE_DIR) / "assets" / "fonts.ini");
+    return fonts.read_real(font, "size", 0);
+}
+
+// The ink of a line of capitals and figures: from the cap height to the baseline.
+rt::Box text_box(const rt::headless::DrawCall& c) {
+    const double size = font_size(c.name);
+    double w = 0;
+    for (char ch : c.text)
+        w += advance(ch) * size;
+    double left = c.align == rt::Align::left     ? c.x
+                  : c.align == rt::Align::centre ? c.x - w / 2
+                                                 : c.x - w;
+    return {left, c.y + 0.2 * size, left + w, c.y + 0.93 * size};
+}
+
+// A sprite as drawn: a fill only as far as it is filled.
+rt::Box sprite_box(rt::Engine& e, const rt::headless::DrawCall& c) {
+    const rt::Sprite& s = e.sprite(c.name);
+    double left = c.x - s.origin_x, top = c.y - s.origin_y;
+    double w = s.width * (c.fill >= 0 ? c.fill : 1);
+    return {left, top, left + w, top + s.height};
 }
 
 TEST(Layout, MainMenuWithItsQuestionOpen) {
@@ -124,6 +171,111 @@ TEST(Layout, MissionRoom) {
     for (const Placed& p : all)
         EXPECT_TRUE(inside_room(p.box)) << p.type;
     EXPECT_EQ(overlaps(all, nullptr), std::vector<std::string>{});
+}
+
+// The display's parts at every hit-point count, with full experience, the
+// widest score and the shop's keys: nothing over anything else (the panel
+// lies under all, the bar's frame over its bar), every text at least the
+// size that reads on a phone, and all of it inside the room.
+TEST(Layout, HeadsUpDisplayAtEveryHitPointCount) {
+    // 14 room pixels are 10 CSS pixels on a phone 390 CSS pixels wide.
+    constexpr double kLeastText = 10 * 512 / 390.0;
+    for (int hp = 0; hp <= 16; ++hp) {
+        SCOPED_TRACE("hp " + std::to_string(hp));
+        test::Game g;
+        g.boot_past_load();
+        g.e.score = 99999999;
+        g.ctl().level = 12;
+        g.ctl().expr = 400; // the band's need: a full bar
+        g.ctl().bullet = 12;
+        g.ctl().magie = 3;
+        g.ctl().hp = hp;
+        g.enter("rm_buy");
+        g.run(1);
+        std::vector<Placed> parts;
+        for (const auto& c : g.platform.renderer.calls) {
+            using rt::headless::DrawCall;
+            if (c.kind == DrawCall::label && (c.name == "fnt_hud" || c.name == "fnt_tiny")) {
+                EXPECT_GE(font_size(c.name), kLeastText) << c.name;
+                parts.push_back({c.name + " " + c.text, text_box(c)});
+            } else if (c.kind == DrawCall::sprite && c.name != "spr_hud_panel" &&
+                       c.name != "spr_expr_frame" && c.y >= 560 && c.name != "spr_weapon" &&
+                       c.name != "spr_skils") {
+                parts.push_back({c.name, sprite_box(g.e, c)});
+            }
+        }
+        ASSERT_EQ(parts.size(), 16u); // 3 texts, 4 captions, icon, 2 bars, count, 3 keys, 2 icons
+        for (const Placed& p : parts)
+            EXPECT_TRUE(inside_room(p.box)) << p.type;
+        EXPECT_EQ(overlaps(parts, nullptr), std::vector<std::string>{});
+    }
+}
+
+// Every item's small print, at its longest (the largest price, the highest
+// pilot level, OWNED and FULL), stays on its card, clear of the badge, of
+// the other line and of the marks in the picture: the weapon's number in the
+// bottom-left corner and the hit-point and bomb pips beside it.
+TEST(Layout, ShopTagsStayOnTheirCards) {
+    for (bool paid : {false, true}) {
+        SCOPED_TRACE(paid ? "owned and full" : "priced");
+        test::Game g;
+        g.boot_past_load();
+        if (paid) {
+            for (int k = 1; k <= 12; ++k)
+                g.ctl().bulletN(k) = 1;
+            g.ctl().hp = 16;
+            g.ctl().magie = 3;
+        }
+        g.enter("rm_buy");
+        g.run(2);
+        std::vector<rt::Instance*> items;
+        g.e.each<obj_skils>([&](rt::Instance& i) { items.push_back(&i); });
+        g.e.each<obj_weapon>([&](rt::Instance& i) { items.push_back(&i); });
+        g.e.each<obj_ships>([&](rt::Instance& i) { items.push_back(&i); });
+        ASSERT_EQ(items.size(), 16u);
+        std::set<std::string> seen;
+        for (rt::Instance* item : items) {
+            SCOPED_TRACE(std::string(item->type().name) + " at " + std::to_string(int(item->x)) +
+                         ", " + std::to_string(int(item->y)));
+            const double l = item->x - 48, t = item->y - 48;
+            const rt::Box card{l + 4, t + 4, l + 92, t + 92};
+            const std::string type = item->type().name;
+            std::vector<Placed> parts;
+            if (type == "obj_weapon") parts.push_back({"number", {l + 10, t + 68, l + 31, t + 86}});
+            if (type == "obj_skils") parts.push_back({"pips", {l + 11, t + 71, l + 47, t + 83}});
+            for (const auto& c : g.platform.renderer.calls) {
+                if (!card.contains(c.x, c.y) &&
+                    !(c.align != rt::Align::left && card.contains(c.x - 1, c.y)))
+                    continue;
+                if (c.kind == rt::headless::DrawCall::label && c.name == "fnt_small") {
+                    // The shadow, drawn first a pixel below and right of its text,
+                    // and the text are one part.
+                    bool shadow = false;
+                    for (const Placed& p : parts)
+                        shadow = shadow || p.type == c.text;
+                    if (shadow) continue;
+                    EXPECT_GE(font_size(c.name), 10 * 512 / 390.0);
+                    rt::Box b = text_box(c);
+                    b.left -= 1;
+                    b.top -= 1;
+                    parts.push_back({c.text, b});
+                    seen.insert(c.text);
+                } else if (c.kind == rt::headless::DrawCall::sprite && c.name == "spr_badge") {
+                    parts.push_back({c.name, sprite_box(g.e, c)});
+                }
+            }
+            for (const Placed& p : parts) {
+                EXPECT_GE(p.box.left, card.left) << p.type;
+                EXPECT_LE(p.box.right, card.right) << p.type;
+                EXPECT_GE(p.box.top, card.top) << p.type;
+                EXPECT_LE(p.box.bottom, card.bottom) << p.type;
+            }
+            EXPECT_EQ(overlaps(parts, nullptr), std::vector<std::string>{});
+        }
+        for (const char* longest : paid ? std::vector<const char*>{"OWNED", "FULL"}
+                                        : std::vector<const char*>{"99000", "PILOT 12", "PILOT 10"})
+            EXPECT_EQ(seen.count(longest), 1u) << longest;
+    }
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace {
@@ -149,11 +151,11 @@ TEST(Shop, EachItemShowsItsPriceAndThePilotLevelItNeeds) {
     const Case cases[] = {
         {kHpItem, {"250"}},
         {kBombItem, {"200"}},
-        {kPlane2, {"25000", "Lv 5"}},
-        {kPlane3, {"50000", "Lv 10"}},
-        {weapon_item(1), {"1000", "Lv 1"}},
+        {kPlane2, {"25000", "PILOT 5"}},
+        {kPlane3, {"50000", "PILOT 10"}},
+        {weapon_item(1), {"1000", "PILOT 1"}},
         {weapon_item(3), {"OWNED"}},
-        {weapon_item(12), {"99000", "Lv 12"}},
+        {weapon_item(12), {"99000", "PILOT 12"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tag_at(shop.g, c.item), c.tag) << c.item.x << ", " << c.item.y;
@@ -168,6 +170,93 @@ TEST(Shop, EachItemShowsItsPriceAndThePilotLevelItNeeds) {
     shop.g.run(1);
     EXPECT_EQ(tag_at(shop.g, kHpItem), (std::set<std::string>{"FULL"}));
     EXPECT_EQ(tag_at(shop.g, kBombItem), (std::set<std::string>{"FULL"}));
+}
+
+// How an item is drawn this frame: the colours of its price and pilot-level
+// need (the ink, not the shadow under it) and its badge's frame.
+struct Look {
+    std::optional<rt::Color> price, need;
+    int badge = -1;
+};
+bool same(const std::optional<rt::Color>& a, const std::optional<rt::Color>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || (a->r == b->r && a->g == b->g && a->b == b->b && a->a == b->a));
+}
+Look look_at(test::Game& g, Point p, const std::string& price, const std::string& need) {
+    Look out;
+    for (const auto& c : g.platform.renderer.calls) {
+        if (std::abs(c.x - p.x) > 48 || std::abs(c.y - p.y) > 48) continue;
+        if (c.kind == rt::headless::DrawCall::label && c.text == price) out.price = c.color;
+        if (c.kind == rt::headless::DrawCall::label && c.text == need) out.need = c.color;
+        if (c.kind == rt::headless::DrawCall::sprite && c.name == "spr_badge") out.badge = c.frame;
+    }
+    return out;
+}
+
+// At the edges of every item's price and pilot level, as its tag states them,
+// the item is drawn available exactly when the upgrade key buys it: the price
+// in its own colour while the score is above it, the need while the pilot
+// level meets it, and the badge while both hold.
+TEST(Shop, AnItemLooksAvailableExactlyWhenTheUpgradeKeyBuysIt) {
+    struct Item {
+        std::string name;
+        Point at;
+        double hp = 4, magie = 0;
+    };
+    std::vector<Item> items = {
+        {"hp 4", kHpItem},      {"hp 8", kHpItem, 8},         {"hp 12", kHpItem, 12},
+        {"bombs 0", kBombItem}, {"bombs 1", kBombItem, 4, 1}, {"bombs 2", kBombItem, 4, 2},
+        {"plane 2", kPlane2},   {"plane 3", kPlane3}};
+    for (int k = 1; k <= 12; ++k)
+        items.push_back({"weapon " + std::to_string(k), weapon_item(k)});
+    std::optional<Look> available;
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        // The tag states the price and the pilot level needed.
+        std::string price, need;
+        {
+            ShopVisit probe(0);
+            probe.c.hp = item.hp;
+            probe.c.magie = item.magie;
+            probe.open();
+            for (const std::string& t : tag_at(probe.g, item.at))
+                (t.rfind("PILOT ", 0) == 0 ? need : price) = t;
+        }
+        ASSERT_FALSE(price.empty());
+        const double cost = std::stod(price);
+        const double level = need.empty() ? 1 : std::stod(need.substr(6));
+        for (double score : {cost + 1, cost}) { // the first case buys
+            for (double pilot : {level, level - 1}) {
+                if (pilot < 1) continue;
+                SCOPED_TRACE("score " + std::to_string(score) + " level " + std::to_string(pilot));
+                ShopVisit shop(score, pilot);
+                shop.c.hp = item.hp;
+                shop.c.magie = item.magie;
+                shop.open();
+                const Look seen = look_at(shop.g, item.at, price, need);
+                ASSERT_TRUE(seen.price);
+                ASSERT_EQ(seen.need.has_value(), !need.empty());
+                const Sounds heard = shop.buy(item.at);
+                const bool bought = shop.g.e.score == score - cost;
+                EXPECT_EQ(bought, std::count(heard.begin(), heard.end(), "snd_upgrade") == 1);
+                EXPECT_EQ(!bought, std::count(heard.begin(), heard.end(), "snd_cancel") == 1);
+                EXPECT_EQ(bought, score > cost && pilot >= level);
+                if (bought) {
+                    if (!available) available = seen;
+                    if (!available->need) available->need = seen.need; // the first item with one
+                    EXPECT_TRUE(same(seen.price, available->price));
+                    EXPECT_EQ(seen.badge, available->badge);
+                    if (seen.need) EXPECT_TRUE(same(seen.need, available->need));
+                    continue;
+                }
+                // Refused: shown before the tap, each part by its own cause.
+                EXPECT_NE(seen.badge, available->badge);
+                EXPECT_NE(seen.badge, -1);
+                EXPECT_EQ(same(seen.price, available->price), score > cost);
+                if (seen.need) EXPECT_EQ(same(seen.need, available->need), pilot >= level);
+            }
+        }
+    }
 }
 
 TEST(Shop, PlanesByPilotLevel) {
