@@ -246,14 +246,18 @@ TEST(Shop, AnItemLooksAvailableExactlyWhenTheUpgradeKeyBuysIt) {
                     if (!available->need) available->need = seen.need; // the first item with one
                     EXPECT_TRUE(same(seen.price, available->price));
                     EXPECT_EQ(seen.badge, available->badge);
-                    if (seen.need) EXPECT_TRUE(same(seen.need, available->need));
+                    if (seen.need) {
+                        EXPECT_TRUE(same(seen.need, available->need));
+                    }
                     continue;
                 }
                 // Refused: shown before the tap, each part by its own cause.
                 EXPECT_NE(seen.badge, available->badge);
                 EXPECT_NE(seen.badge, -1);
                 EXPECT_EQ(same(seen.price, available->price), score > cost);
-                if (seen.need) EXPECT_EQ(same(seen.need, available->need), pilot >= level);
+                if (seen.need) {
+                    EXPECT_EQ(same(seen.need, available->need), pilot >= level);
+                }
             }
         }
     }
