@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         namespace settings = game::settings;
         const std::string settings_file = "settings.ini";
         std::map<std::string, std::string> values = rt::read_settings(
-            rt::FolderStorage(options->assets).read(settings_file), settings::kRules,
+            rt::FolderStorage(options->assets).read(settings_file).text, settings::kRules,
             (options->assets / settings_file).string(), std::cerr);
         auto value = [&](const char* key, const std::string& fallback) {
             auto it = values.find(key);

@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string saved_text = [&] {
         game::save_game(e);
-        return *b.platform.memory.read(game::kSaveFile);
+        return *b.platform.memory.read(game::kSaveFile).text;
     }();
     game::load_game(e);
     game::save_game(e);
-    require(*b.platform.memory.read(game::kSaveFile) == saved_text);
+    require(*b.platform.memory.read(game::kSaveFile).text == saved_text);
     return 0;
 }

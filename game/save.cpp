@@ -2,12 +2,14 @@
 
 #include "game/game.hpp"
 #include "game/obj_control.hpp"
+#include "game/obj_save_notice.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/ini.hpp"
 #include "runtime/whole_number.hpp"
 #include "stages/stages.hpp"
 
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -68,7 +70,13 @@ std::vector<std::pair<Key, double*>> keys(rt::Engine& e) {
 } // namespace
 
 void load_game(rt::Engine& e) {
-    rt::IniFile ini = rt::IniFile::read_from(e.storage(), kSaveFile);
+    const rt::ReadResult file = e.storage().read(kSaveFile);
+    if (file.unreadable()) {
+        std::cerr << kSaveFile << ": cannot be read (" << file.error
+                  << "); starting from the defaults, and the file is kept aside at the next save\n";
+        show_save_notice(e, kSaveUnreadableText);
+    }
+    const rt::IniFile ini = rt::IniFile::parse(file.text);
     for (auto& [key, field] : keys(e)) {
         double v = ini.read_real(kSection, key.name, key.fallback);
         // NaN fails every bound; -0 is stored as 0.
@@ -80,7 +88,8 @@ void save_game(rt::Engine& e) {
     rt::IniFile ini;
     for (auto& [key, field] : keys(e))
         ini.write_real(kSection, key.name, *field);
-    ini.write_to(e.storage(), kSaveFile);
+    // write_to gives the reason on stderr; the player gets one line.
+    if (!ini.write_to(e.storage(), kSaveFile)) show_save_notice(e, kSaveFailedText);
 }
 
 } // namespace game

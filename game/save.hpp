@@ -6,9 +6,11 @@
 namespace game {
 
 // Fills the controller and the score from the file; a missing file or key, or
-// a value that is not a finite number in its key's range, takes that key's default.
+// a value that is not a finite number in its key's range, takes that key's
+// default. A file that is there but cannot be read is reported to the player.
 void load_game(rt::Engine& e);
-// Writes every key, in order; a failed write keeps the old file.
+// Writes every key, in order; a failed write keeps the old file and is
+// reported to the player.
 void save_game(rt::Engine& e);
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/file_read.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/platform.hpp"
 
@@ -10,9 +11,7 @@
 #include <SimpleIni.h>
 
 #include <cctype>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace rt {
 
@@ -38,16 +37,11 @@ IniFile IniFile::parse(const std::optional<std::string>& text) {
 }
 
 IniFile IniFile::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) return {};
-    return parse(buf.str());
+    return parse(read_regular_file(file, kTextFileCap).text);
 }
 
 IniFile IniFile::read_from(Storage& storage, const std::string& name) {
-    return parse(storage.read(name));
+    return parse(storage.read(name).text);
 }
 
 std::string IniFile::format_real(double value) {

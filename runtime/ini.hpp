@@ -26,7 +26,8 @@ class IniFile {
     // The document in `text`; nothing (an empty, unloaded one) when there is
     // no text or it cannot be parsed.
     static IniFile parse(const std::optional<std::string>& text);
-    // A manifest shipped with the game's assets.
+    // A manifest shipped with the game's assets; one that is not a regular
+    // file of at most kTextFileCap bytes is not loaded.
     static IniFile load(const std::filesystem::path& file);
     // One of the player's files; missing or unreadable gives an empty document.
     static IniFile read_from(Storage& storage, const std::string& name);

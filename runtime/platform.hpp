@@ -2,6 +2,7 @@
 // What the engine needs of the machine it runs on. The desktop build puts SDL2
 // behind these; the headless one records every call for the tests.
 
+#include "runtime/file_read.hpp"
 #include "runtime/types.hpp"
 
 #include <map>
@@ -50,11 +51,14 @@ class UrlOpener {
 class Storage {
   public:
     virtual ~Storage() = default;
-    // The file's whole contents, or nothing when it does not exist or cannot be read.
-    virtual std::optional<std::string> read(const std::string& name) = 0;
+    // The file's whole contents; nothing when it does not exist; or, when it
+    // exists and cannot be read, why.
+    virtual ReadResult read(const std::string& name) = 0;
     // Replaces the file so that a reader finds the old contents or the new
     // ones, whole, never a part. Returns an empty text on success, otherwise
-    // what went wrong; on failure the old contents stay.
+    // what went wrong; on failure the old contents stay. A file that is there
+    // but cannot be read is never replaced: it is kept under another name or
+    // the write fails.
     virtual std::string write_atomically(const std::string& name, const std::string& contents) = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -21,7 +22,7 @@ RunResult run_game(const test::ScratchDir& dir, const std::string& args,
                    const std::string& env = "") {
     fs::path err = dir.path / "stderr.txt";
     std::string cmd = env + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
-                      (dir.path / "data").string() + "' '" SKIES_GAME_EXE "' " + args +
+                      (dir.path / "data").string() + "' timeout 60 '" SKIES_GAME_EXE "' " + args +
                       " >/dev/null 2>'" + err.string() + "'";
     int status = std::system(cmd.c_str());
     std::ifstream in(err);
@@ -112,6 +113,74 @@ TEST(PlatformAssets, FontThatCannotLoadLeavesNoFontOpen) {
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find("bad.ttf"), std::string::npos) << r.err;
+}
+
+// Files that are no files to read: the game neither waits on them nor eats
+// the memory, and says which one in one line.
+TEST(PlatformAssets, PipesDevicesAndHugeFilesAreRefusedInOneLine) {
+    struct Case {
+        const char* what;
+        const char* file; // in the assets copy
+        void (*make)(const fs::path&);
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a picture that is a pipe", "sprites/zz.svg",
+         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "zz.svg: cannot read picture (not a regular file)"},
+        {"a picture linked to /dev/zero", "sprites/zz.svg",
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "zz.svg: cannot read picture (not a regular file)"},
+        {"a picture past its bound", "sprites/zz.svg",
+         [](const fs::path& p) {
+             std::ofstream(p) << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+             fs::resize_file(p, (16u << 20) + 1);
+         },
+         "zz.svg: cannot read picture (larger than 16 MB)"},
+        {"a manifest that is a pipe", "sprites/zz.ini",
+         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "zz.ini: cannot read sprite manifest"},
+    };
+    for (const Case& c : cases) {
+        test::ScratchDir dir("assets");
+        fs::path assets = dir.path / "assets";
+        fs::copy(fs::path(SKIES_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+        if (fs::path(c.file).extension() == ".svg")
+            dir.write("assets/sprites/zz.ini", "[spr_zz]\nsize = 8 x 8\nfile = zz.svg\n");
+        c.make(assets / c.file);
+        RunResult r = run_game(dir, "--assets '" + assets.string() + "' --frames 5",
+                               "ASAN_OPTIONS=detect_leaks=0");
+        EXPECT_EQ(r.exit_code, 1) << c.what << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.what << ": " << r.err;
+    }
+}
+
+// A save.ini that is a pipe or a link to /dev/zero: the game starts at once
+// from the defaults and says so.
+TEST(PlatformAssets, ASaveThatIsNoFileNeitherHangsNorFillsTheMemory) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        test::ScratchDir dir("assets");
+        RunResult first = run_game(dir, "--frames 1"); // makes the save folder
+        ASSERT_EQ(first.exit_code, 0) << first.err;
+        fs::path folder;
+        for (const auto& e : fs::recursive_directory_iterator(dir.path / "data"))
+            if (e.is_directory() && fs::is_empty(e.path())) folder = e.path();
+        ASSERT_FALSE(folder.empty());
+        c.make(folder / "save.ini");
+        RunResult r = run_game(dir, "--frames 20", "ASAN_OPTIONS=detect_leaks=0");
+        EXPECT_EQ(r.exit_code, 0) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find("save.ini: cannot be read (not a regular file)"), std::string::npos)
+            << c.what << ": " << r.err;
+    }
 }
 
 TEST(PlatformAssets, UnbrokenCopyRunsAndSaysNothing) {

@@ -1,4 +1,5 @@
 // The save file: defaults, exact round trips, key order, bad values, failed writes.
+#include "game/obj_save_notice.hpp"
 #include "game/save.hpp"
 #include "game_harness.hpp"
 #include "runtime/ini.hpp"
@@ -7,7 +8,11 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +209,167 @@ TEST(SaveFile, WrittenInItsOwnKeyOrderOverAFileInAnother) {
         expected.push_back("bullet" + std::to_string(n));
     EXPECT_EQ(order, expected);
     EXPECT_EQ(rt::IniFile::parse(slurp(g.save_file())).read_real("save", "stage", -1), 3);
+}
+
+// The texts drawn this frame.
+std::vector<std::string> texts(test::Game& g) {
+    std::vector<std::string> out;
+    for (const auto& c : g.platform.renderer.calls)
+        if (c.kind == rt::headless::DrawCall::label) out.push_back(c.text);
+    return out;
+}
+
+bool shows(test::Game& g, const std::string& text) {
+    std::vector<std::string> t = texts(g);
+    return std::find(t.begin(), t.end(), text) != t.end();
+}
+
+// Runs `body` as a player who owns `dir` and is not root, for whom file modes
+// hold (root reads a mode-000 file): this process when it is not root, else a
+// child that drops to the unprivileged user. False when that cannot be done.
+bool as_player(const std::filesystem::path& dir, const std::function<void()>& body) {
+    if (::geteuid() != 0) {
+        body();
+        return true;
+    }
+    constexpr uid_t kNobody = 65534;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+        if (::lchown(e.path().c_str(), kNobody, kNobody) != 0) return false;
+    if (::chown(dir.c_str(), kNobody, kNobody) != 0) return false;
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(77);
+        body();
+        ::_exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return false;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player's run failed";
+    return true;
+}
+
+// A save.ini that is there but cannot be read: the player is told, the game
+// starts from the defaults, and the next save keeps the old file aside.
+TEST(SaveFile, AnUnreadableSaveIsToldStartsFreshAndIsKeptAside) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"mode 000",
+         [](const fs::path& p) {
+             write(p, "[save]\nstage=7\nscore=12345\n");
+             fs::permissions(p, fs::perms::none);
+         }},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Game g;
+        c.make(g.save_file());
+        const fs::file_type type = fs::symlink_status(g.save_file()).type();
+        bool ran = as_player(g.dir, [&] {
+            testing::internal::CaptureStderr();
+            g.boot_past_load();
+            std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(g.ctl().stage, 1);
+            EXPECT_EQ(g.e.score, 0);
+            EXPECT_NE(err.find("save.ini: cannot be read"), std::string::npos) << err;
+            g.run(1);
+            EXPECT_TRUE(shows(g, game::kSaveUnreadableText));
+
+            g.ctl().stage = 2;
+            testing::internal::CaptureStderr();
+            game::save_game(g.e);
+            err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(rt::IniFile::parse(slurp(g.save_file())).read_real("save", "stage", -1), 2);
+            EXPECT_NE(err.find("save.ini.unreadable-"), std::string::npos) << err;
+        });
+        if (!ran) {
+            ADD_FAILURE() << "cannot run as a user other than root";
+            continue;
+        }
+        std::vector<fs::path> aside;
+        for (const auto& e : fs::directory_iterator(g.dir))
+            if (e.path().filename().string().rfind("save.ini.unreadable-", 0) == 0)
+                aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(fs::symlink_status(aside[0]).type(), type);
+        if (type == fs::file_type::regular) {
+            fs::permissions(aside[0], fs::perms::owner_read);
+            EXPECT_EQ(slurp(aside[0]), "[save]\nstage=7\nscore=12345\n");
+        }
+    }
+}
+
+// A save that cannot be written is shown where it happened, through the
+// room change that follows, for a few seconds; one that succeeds shows nothing.
+TEST(SaveFile, AFailedSaveIsShownToThePlayerForAFewSeconds) {
+    struct Writer {
+        const char* what;
+        std::function<void(test::Game&)> save; // ends in the room the save leads to
+        const char* next_room;
+    };
+    const Writer writers[] = {
+        {"the shop's next key",
+         [](test::Game& g) {
+             g.enter("rm_buy");
+             g.e.input().set_key(rt::Key::space, true);
+             g.run(1);
+             g.e.input().set_key(rt::Key::space, false);
+             g.run(1);
+         },
+         "lv1"},
+        {"the result screen's next button",
+         [](test::Game& g) {
+             g.ctl().kils = 200;
+             g.enter("rm_stage_end");
+             g.run(120); // the rating has rolled: the button is open
+             g.tap(368, 592);
+         },
+         "rm_buy"},
+    };
+    for (const Writer& w : writers) {
+        for (bool fails : {false, true}) {
+            SCOPED_TRACE(std::string(w.what) + (fails ? ", failing" : ""));
+            test::Game g;
+            g.boot_past_load();
+            if (fails)
+                std::filesystem::create_directory(g.dir /
+                                                  rt::FolderStorage::temporary_name("save.ini"));
+            testing::internal::CaptureStderr();
+            w.save(g);
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(g.e.room_name(), w.next_room);
+            EXPECT_EQ(shows(g, game::kSaveFailedText), fails);
+            EXPECT_EQ(err.find("could not be saved") != std::string::npos, fails) << err;
+            g.run(game::obj_save_notice::kShownFor - 2);
+            EXPECT_EQ(shows(g, game::kSaveFailedText), fails);
+            g.run(2);
+            EXPECT_FALSE(shows(g, game::kSaveFailedText));
+        }
+    }
+}
+
+// The browser's storage gives the same bytes for the same text (its test
+// holds this very table): a NUL costs only its line and a broken character
+// only its own value, never the line after it.
+TEST(SaveFile, ANulOrABrokenCharacterCostsOnlyItsLine) {
+    test::Game g;
+    // "\xEF\xBF\xBD" is what the browser makes of a lone surrogate.
+    using namespace std::string_literals;
+    write(g.save_file(),
+          "[save]\nstage=7\nbullet=2\0garbage\nscore=12345\nship=2\xEF\xBF\xBD\nlevel=3\n"s);
+    g.boot_past_load();
+    Progress p = progress(g);
+    EXPECT_EQ(p.stage, 7);
+    EXPECT_EQ(p.bullet, 2);
+    EXPECT_EQ(p.score, 12345);
+    EXPECT_EQ(p.ship, 1);
+    EXPECT_EQ(p.level, 3);
 }
 
 } // namespace

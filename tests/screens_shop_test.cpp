@@ -395,12 +395,12 @@ TEST(ShopKeys, KeyboardKeysActOnlyInTheShop) {
 TEST(Shop, APurchaseDoesNotSave) {
     ShopVisit shop(1001);
     game::save_game(shop.g.e);
-    const std::optional<std::string> before = shop.g.e.storage().read(game::kSaveFile);
+    const std::optional<std::string> before = shop.g.e.storage().read(game::kSaveFile).text;
     ASSERT_TRUE(before);
     shop.open();
     EXPECT_EQ(shop.buy(weapon_item(1)), (Sounds{"snd__click", "snd_upgrade", "snd__click"}));
     EXPECT_EQ(shop.c.bulletN(1), 1);
-    EXPECT_EQ(shop.g.e.storage().read(game::kSaveFile), before);
+    EXPECT_EQ(shop.g.e.storage().read(game::kSaveFile).text, before);
 
     test::Game again;
     std::filesystem::copy_file(shop.g.save_file(), again.save_file());

@@ -7,30 +7,21 @@
 #include "game/settings.hpp"
 #include "runtime/ads_local.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/file_read.hpp"
 #include "runtime/platform/web/web_app.hpp"
 #include "runtime/settings.hpp"
 #include "runtime/sound_names.hpp"
 
 #include <emscripten.h>
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 namespace {
 
 const std::filesystem::path kAssets = "/assets"; // packed into the module
 const char* const kSettingsFile = "settings.ini";
-
-std::optional<std::string> read_packed(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Everything the page runs on; it lives as long as the page.
 struct Game {
@@ -49,8 +40,9 @@ int main() {
         std::set<std::string> sounds = rt::sound_names(kAssets / "sounds");
         game::check_assets(kAssets, g.sprites, sounds);
         namespace settings = game::settings;
-        std::map<std::string, std::string> values = rt::read_settings(
-            read_packed(kAssets / kSettingsFile), settings::kRules, kSettingsFile, std::cerr);
+        std::map<std::string, std::string> values =
+            rt::read_settings(rt::read_regular_file(kAssets / kSettingsFile, rt::kTextFileCap).text,
+                              settings::kRules, kSettingsFile, std::cerr);
         auto mode = values.find(settings::kAdsMode);
         g.web = std::make_unique<rt::web::WebApp>(kAssets, g.sprites);
         g.ads = std::make_unique<rt::LocalAds>(rt::LocalAds::mode_named(

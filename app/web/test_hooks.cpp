@@ -59,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE const char* skies_state() {
     out << "{\"room\":\"" << e.room_name() << "\",\"frame\":" << e.frame_number()
         << ",\"running\":" << (e.running() ? "true" : "false")
         << ",\"stage\":" << web::json_number(c.stage)
-        << ",\"bullet\":" << web::json_number(c.bullet)
+        << ",\"bullet\":" << web::json_number(c.bullet) << ",\"ship\":" << web::json_number(c.ship)
         << ",\"level\":" << web::json_number(c.level) << ",\"hp\":" << web::json_number(c.hp)
         << ",\"score\":" << web::json_number(e.score) << ",\"plane\":";
     if (plane)

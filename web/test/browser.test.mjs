@@ -299,7 +299,39 @@ describe('saves in the browser', () => {
       const lines = [...page.errors, ...page.warnings];
       assert.equal(lines.length, 2, lines.join('\n'));
       for (const line of lines) assert.match(line, /save\.ini.*QuotaExceededError/);
-      assert.equal((await state(page)).running, true);
+      const after = await state(page);
+      assert.equal(after.running, true);
+      assert.equal(after.counts.obj_save_notice, 1); // the player's line
+    });
+  });
+
+  test('a storage that refuses the read: the player is told, the game starts fresh', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.evaluateOnNewDocument(() => {
+        Storage.prototype.getItem = () => { throw new DOMException('denied', 'SecurityError'); };
+      });
+      await page.goto(server.url + '?test');
+      const s = await waitForState(page, (t) => t.counts.obj_save_notice === 1);
+      assert.deepEqual([s.stage, s.score], [1, 0]);
+      const lines = [...page.errors, ...page.warnings];
+      assert.equal(lines.length, 1, lines.join('\n'));
+      assert.match(lines[0], /save\.ini: cannot be read \(SecurityError: denied\)/);
+    });
+  });
+
+  // The text of the desktop's save test ANulOrABrokenCharacterCostsOnlyItsLine,
+  // and the progress the desktop loads from its bytes.
+  test('a NUL or a lone surrogate costs only its line, as on the desktop', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await page.goto(server.url + '?test');
+      await waitForState(page, atMenu);
+      await page.evaluate(() => localStorage.setItem('save.ini',
+        '[save]\nstage=7\nbullet=2\u0000garbage\nscore=12345\nship=2\uD800\nlevel=3\n'));
+      await page.reload();
+      const s = await waitForState(page, atMenu);
+      assert.deepEqual([s.stage, s.bullet, s.score, s.ship, s.level], [7, 2, 12345, 1, 3]);
     });
   });
 });

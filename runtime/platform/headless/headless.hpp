@@ -92,15 +92,20 @@ class ScriptedAds : public AdsService {
 // The player's files, kept in memory for as long as the storage lives.
 class MemoryStorage : public Storage {
   public:
-    std::optional<std::string> read(const std::string& name) override {
+    ReadResult read(const std::string& name) override {
+        if (auto bad = unreadable.find(name); bad != unreadable.end()) return {{}, bad->second};
         auto it = files.find(name);
-        return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+        return it == files.end() ? ReadResult{} : ReadResult{it->second, {}};
     }
+    // A file that cannot be read is set aside, as a folder's would be.
     std::string write_atomically(const std::string& name, const std::string& contents) override {
+        if (unreadable.erase(name)) set_aside.push_back(name);
         files[name] = contents;
         return {};
     }
     std::map<std::string, std::string> files;
+    std::map<std::string, std::string> unreadable; // name -> why it cannot be read
+    std::vector<std::string> set_aside;            // unreadable files written over
 };
 
 // The services together, for an Engine.

@@ -196,6 +196,7 @@ struct Desktop::Impl {
           renderer(sdl_renderer.get(), art, text, room_size), audio(sounds, audio_chunk),
           files(data_folder()), room(room_size) {
         sounds.clear(); // made into chunks
+        files.remove_stale_temporaries();
         renderer.fit_art();
         SDL_ShowWindow(window.get());
         fit_frame(window.get(), room);

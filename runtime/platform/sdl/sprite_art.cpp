@@ -1,5 +1,6 @@
 #include "runtime/platform/sdl/sprite_art.hpp"
 
+#include "runtime/file_read.hpp"
 #include "runtime/ini.hpp"
 #include "runtime/platform/sdl/text.hpp"
 #include "runtime/svg_document.hpp"
@@ -55,11 +56,11 @@ bool parse_color(const std::string& text, Color& out) {
 }
 
 std::string read_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in || bytes.str().empty()) throw AssetError(file.string() + ": cannot read picture");
-    return bytes.str();
+    ReadResult got = read_regular_file(file, kPictureFileCap);
+    if (!got.text || got.text->empty())
+        throw AssetError(file.string() + ": cannot read picture" +
+                         (got.error.empty() ? "" : " (" + got.error + ")"));
+    return std::move(*got.text);
 }
 
 Picture read_picture(const Sprite& s) {

@@ -307,11 +307,13 @@ var SkiesWeb = {
 
   // The player's files in localStorage, under their own names.
   storage: {
+    // { text } (null when there is no such item), or { error } when the
+    // storage refuses.
     read: function (name) {
       try {
-        return window.localStorage.getItem(name);
+        return { text: window.localStorage.getItem(name) };
       } catch (e) {
-        return null;
+        return { error: this.why(e) };
       }
     },
     write: function (name, contents) {
@@ -319,8 +321,11 @@ var SkiesWeb = {
         window.localStorage.setItem(name, contents);
         return '';
       } catch (e) {
-        return (e && e.name ? e.name + ': ' : '') + (e && e.message ? e.message : String(e));
+        return this.why(e);
       }
+    },
+    why: function (e) {
+      return (e && e.name ? e.name + ': ' : '') + (e && e.message ? e.message : String(e));
     },
   },
 

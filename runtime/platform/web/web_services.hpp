@@ -17,7 +17,9 @@ class WebUrls : public UrlOpener {
 // replaces an item whole, so a write is atomic as it stands.
 class WebStorage : public Storage {
   public:
-    std::optional<std::string> read(const std::string& name) override;
+    // A storage that refuses the read (the page may not use it) makes the
+    // file unreadable. The write goes ahead: such a storage refuses it too.
+    ReadResult read(const std::string& name) override;
     std::string write_atomically(const std::string& name, const std::string& contents) override;
 };
 
