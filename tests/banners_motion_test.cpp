@@ -65,4 +65,32 @@ TEST(BannerMotion, TheEndBannersFallFiveAFrameAndRestOnTheMarker) {
     }
 }
 
+// Both stage-number banners show the stage they are in as their frame, for
+// every stage, and the frame holds still: the banners do not animate.
+TEST(BannerFrames, EveryStageShowsItsOwnNumber) {
+    for (int stage = 1; stage <= 30; ++stage) {
+        test::Game g;
+        g.boot_past_load();
+        test::quiet_schedules(g);
+        g.ctl().stage = stage;
+        g.enter("lv1");
+        g.e.create<obj_stages2>(64, -192);
+        g.e.create<obj_complete>(64, -96);
+        for (int frame = 1; frame <= 2; ++frame) {
+            g.run(1);
+            const std::string number = "STAGE " + std::to_string(stage);
+            const auto numbers = test::drawn(g, "spr_stages");
+            ASSERT_EQ(numbers.size(), 2u) << "stage " << stage;
+            for (const auto& n : numbers) {
+                EXPECT_EQ(n.frame, stage) << "stage " << stage;
+                EXPECT_EQ(n.text, number);
+            }
+            EXPECT_EQ(numbers[0].y, 256) << "stage " << stage; // the stage-start one, still
+            const auto clear = test::drawn(g, "spr_complete");
+            ASSERT_EQ(clear.size(), 1u);
+            EXPECT_EQ(clear[0].frame, 0);
+        }
+    }
+}
+
 } // namespace

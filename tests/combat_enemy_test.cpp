@@ -1,6 +1,7 @@
 // The enemy kinds: flight and removal, fire, damage and the hurt window, and
 // every kill path with what it counts.
 #include "combat_harness.hpp"
+#include "screens_harness.hpp"
 
 #include "game/spawn.hpp"
 
@@ -27,32 +28,66 @@ template <class Shot = obj_Player_Bullet> void shoot(test::Arena& a, const rt::I
     a.e.create<Shot>(target.x, target.y);
 }
 
-TEST(EnemyKinds, EachKindFliesFromItsEdgeAndIsWorthItsScore) {
+// The kind table, row by row: type, speed, hit points, kill score, and what a
+// level-11 shot does (only the one-hit kinds and obj_enemy5's two fall to it
+// in the contact; the others lose 4 hit points).
+TEST(EnemyKinds, EachKindFliesFromItsEdgeWithItsHitPointsAndIsWorthItsScore) {
     struct Case {
         Kind kind;
         const char* type;
-        double vspeed, score;
+        double vspeed, hp, score; // hp 0: a one-hit kind
+        bool falls_to_level_11;
     };
-    for (Case c :
-         {Case{Kind::e1, "obj_Enemy1", 4, 5}, Case{Kind::e1p, "obj_Enemy1prim", -4, 5},
-          Case{Kind::e2, "obj_Enemy2", 4, 10}, Case{Kind::e3, "obj_Enemy3", 4, 15},
-          Case{Kind::e3p, "obj_enemy3prim", -4, 15}, Case{Kind::e4, "obj_Enemy4", -4, 10},
-          Case{Kind::e5, "obj_enemy5", 4, 20}, Case{Kind::e5p, "obj_enemy5prim", -4, 20},
-          Case{Kind::e6, "obj_enemy6", 4, 30}, Case{Kind::e6p, "obj_enemy6prim", -4, 30},
-          Case{Kind::e7, "obj_enemy7", 4, 35}, Case{Kind::e8, "obj_enemy8", 4, 35},
-          Case{Kind::e8p, "obj_enemy8prim", -4, 35}, Case{Kind::boss, "obj_enemy_boss", 4, 40}}) {
+    for (Case c : {Case{Kind::e1, "obj_Enemy1", 4, 0, 5, true},
+                   Case{Kind::e1p, "obj_Enemy1prim", -4, 0, 5, true},
+                   Case{Kind::e2, "obj_Enemy2", 4, 2, 10, false},
+                   Case{Kind::e3, "obj_Enemy3", 4, 3, 15, false},
+                   Case{Kind::e3p, "obj_enemy3prim", -4, 3, 15, false},
+                   Case{Kind::e4, "obj_Enemy4", -4, 2, 10, false},
+                   Case{Kind::e5, "obj_enemy5", 4, 4, 20, true},
+                   Case{Kind::e5p, "obj_enemy5prim", -4, 4, 20, true},
+                   Case{Kind::e6, "obj_enemy6", 4, 6, 30, false},
+                   Case{Kind::e6p, "obj_enemy6prim", -4, 6, 30, false},
+                   Case{Kind::e7, "obj_enemy7", 4, 8, 35, false},
+                   Case{Kind::e8, "obj_enemy8", 4, 8, 35, false},
+                   Case{Kind::e8p, "obj_enemy8prim", -4, 8, 35, false},
+                   Case{Kind::boss, "obj_enemy_boss", 4, 12, 40, false}}) {
+        SCOPED_TRACE(c.type);
+        {
+            test::Arena a;
+            rt::Instance& made = create_enemy(a.e, c.kind, 256, 400);
+            const rt::Handle h = made.handle();
+            EXPECT_STREQ(made.type().name, c.type);
+            const auto* with_hp = dynamic_cast<HitPointEnemy*>(&made);
+            ASSERT_EQ(with_hp != nullptr, c.hp > 0);
+            if (with_hp) {
+                EXPECT_EQ(with_hp->hp, c.hp);
+                EXPECT_EQ(with_hp->hurt, 0);
+            }
+            a.run(1);
+            EXPECT_EQ(made.y, 400 + c.vspeed);
+            // A bomb shard kills at any time: the kill score, one kill, one
+            // experience, and an explosion where the enemy is.
+            a.e.create<obj_special>(made.x, made.y);
+            a.run(1);
+            EXPECT_FALSE(a.e.get(h));
+            EXPECT_EQ(tally(a), (Tally{c.score, 1, 1}));
+            auto blasts = test::all_of<obj_Explosion1>(a.e);
+            ASSERT_EQ(blasts.size(), 1u);
+            EXPECT_EQ(blasts[0]->xstart, 256);
+            EXPECT_EQ(blasts[0]->ystart, 400 + 2 * c.vspeed);
+        }
         test::Arena a;
-        rt::Instance& made = create_enemy(a.e, c.kind, 256, 400);
+        a.ctl().bullet = 11;
+        rt::Instance& made = create_enemy(a.e, c.kind, 256, 300);
         const rt::Handle h = made.handle();
-        EXPECT_STREQ(made.type().name, c.type);
+        shoot(a, made);
         a.run(1);
-        EXPECT_EQ(made.y, 400 + c.vspeed) << c.type;
-        // A bomb shard kills at any time: the kill score, one kill, one experience.
-        a.e.create<obj_special>(made.x, made.y);
-        a.run(1);
-        EXPECT_FALSE(a.e.get(h)) << c.type;
-        EXPECT_EQ(tally(a), (Tally{c.score, 1, 1})) << c.type;
-        EXPECT_EQ(a.e.count<obj_Explosion1>(), 1) << c.type;
+        EXPECT_EQ(!a.e.get(h), c.falls_to_level_11);
+        EXPECT_EQ(tally(a), c.falls_to_level_11 ? (Tally{c.score, 1, 1}) : (Tally{0, 0, 0}));
+        if (!c.falls_to_level_11) {
+            EXPECT_EQ(static_cast<HitPointEnemy&>(made).hp, c.hp - 4);
+        }
     }
 }
 
@@ -70,6 +105,9 @@ TEST(EnemyKinds, ObjEnemy4FliesInFromTheEdgeItIsCreatedAt) {
     a.run(2);
     EXPECT_FALSE(a.e.get(up));
     EXPECT_EQ(tally(a), (Tally{0, 0, 0}));
+    // The lower half starts at the middle row.
+    EXPECT_EQ(create_enemy(a.e, Kind::e4, 100, 352).vspeed(), -4);
+    EXPECT_EQ(create_enemy(a.e, Kind::e4, 100, 351.5).vspeed(), 4);
 }
 
 TEST(EnemyKinds, RemovalLinesAreStrictAndCountNothing) {
@@ -146,16 +184,57 @@ TEST(EnemyFire, EachKindFiresItsShotFromOneToNinetyOneFramesOnThenEveryPeriod) {
     }
 }
 
-TEST(EnemyFire, TheBossFiresTwoAimedShotsSixteenPixelsEitherSide) {
+// The first shot's delay, 1 + r with r drawn in [0, 90), over many enemies
+// and seeds: never outside frames 1 to 91, and both ends reached.
+TEST(EnemyFire, TheFirstShotsDelaySpansItsWholeRange) {
+    int earliest = 1000, latest = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        test::Arena a;
+        a.e.seed(seed);
+        constexpr int kEnemies = 60;
+        for (int i = 0; i < kEnemies; ++i)
+            a.e.create<obj_Enemy2>(10 + 8 * i, 300).set_vspeed(0);
+        std::vector<int> first(kEnemies, 0);
+        for (int t = 1; t <= 95; ++t) {
+            a.run(1);
+            for (rt::Instance* s : test::all_of<obj_Enemy_Bullet1>(a.e)) {
+                int& f = first[static_cast<std::size_t>((s->xstart - 10) / 8)];
+                if (f == 0) f = t;
+            }
+        }
+        for (int f : first) {
+            ASSERT_GE(f, 1) << "seed " << seed; // 0: never fired
+            EXPECT_LE(f, 91) << "seed " << seed;
+            earliest = std::min(earliest, f);
+            latest = std::max(latest, f);
+        }
+    }
+    EXPECT_LE(earliest, 3);
+    EXPECT_GE(latest, 89);
+}
+
+TEST(EnemyFire, TheBossFiresTwoAimedShotsSixteenPixelsEitherSideEveryPeriod) {
     test::Arena a;
     auto& boss = a.e.create<obj_enemy_boss>(256, 300);
     boss.set_vspeed(0);
-    a.run(91);
-    auto shots = test::all_of<obj_bullet_nou>(a.e);
-    ASSERT_EQ(shots.size(), 2u);
-    EXPECT_EQ(shots[0]->xstart, 256 + 16);
-    EXPECT_EQ(shots[1]->xstart, 256 - 16);
-    EXPECT_EQ(shots[0]->ystart, 300);
+    std::vector<int> fired;
+    std::size_t seen = 0;
+    for (int t = 1; t <= 91 + 2 * 120; ++t) {
+        a.run(1);
+        auto shots = test::all_of<obj_bullet_nou>(a.e);
+        if (shots.size() == seen) continue;
+        fired.push_back(t);
+        ASSERT_EQ(shots.size(), seen + 2) << "frame " << t;
+        EXPECT_EQ(shots[seen]->xstart, 256 + 16);
+        EXPECT_EQ(shots[seen + 1]->xstart, 256 - 16);
+        EXPECT_EQ(shots[seen]->ystart, 300);
+        EXPECT_EQ(shots[seen + 1]->ystart, 300);
+        seen = shots.size();
+    }
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_LE(fired[0], 91);
+    EXPECT_EQ(fired[1] - fired[0], 120);
+    EXPECT_EQ(fired[2] - fired[1], 120);
 }
 
 TEST(EnemyDamage, AShotsWeaponLevelSetsTheHitPointsItTakes) {
@@ -196,6 +275,22 @@ TEST(EnemyDamage, ObjEnemy3IgnoresShotsForFifteenFramesAfterAHit) {
     EXPECT_EQ(hp, expected);
     EXPECT_EQ(a.e.count<obj_Player_Bullet>(), 0); // the shots in the window were spent
     EXPECT_EQ(a.played("snd_Explosion1"), 2);
+
+    // Left alone, the window closes at its 15th frame and the enemy stays at
+    // full opacity from the 10th on, drawn so.
+    auto& calm = a.e.create<obj_enemy3prim>(256, 600);
+    calm.set_vspeed(0);
+    shoot(a, calm);
+    a.run(1);
+    for (int k = 1; k <= 25; ++k) {
+        a.run(1);
+        EXPECT_EQ(calm.hurt, k < 15 ? 1 : 0) << "H+" << k;
+        const double alpha = (k >= 5 && k <= 9) ? 0.3 : 1.0;
+        EXPECT_EQ(calm.image_alpha, alpha) << "H+" << k;
+        const auto drawn = test::drawn(a, "spr_enemy3prim");
+        ASSERT_EQ(drawn.size(), 1u) << "H+" << k;
+        EXPECT_EQ(drawn[0].alpha, alpha) << "H+" << k;
+    }
 }
 
 TEST(EnemyDamage, TheBossFallsToThreeLevelTwelveHitsFifteenFramesApart) {
@@ -224,18 +319,27 @@ TEST(EnemyDamage, TheBossFallsToThreeLevelTwelveHitsFifteenFramesApart) {
 }
 
 TEST(EnemyDamage, ObjEnemy5FallsInTheContactToWeaponLevelsElevenAndTwelve) {
-    for (double level : {11.0, 12.0}) {
+    struct Case {
+        double level, hp_left; // -1: destroyed in the contact
+    };
+    for (Case c : {Case{10, 1}, Case{11, -1}, Case{12, -1}, Case{13, 4}}) {
         for (Kind kind : {Kind::e5, Kind::e5p}) {
+            SCOPED_TRACE("kind " + std::to_string(int(kind)) + " level " + std::to_string(c.level));
             test::Arena a;
-            a.ctl().bullet = level;
+            a.ctl().bullet = c.level;
             rt::Instance& e = create_enemy(a.e, kind, 256, 300);
             const rt::Handle h = e.handle();
             shoot(a, e);
             a.run(1);
-            EXPECT_FALSE(a.e.get(h)) << int(kind) << " level " << level;
-            EXPECT_EQ(tally(a), (Tally{20, 1, 1}));
-            EXPECT_EQ(a.played("snd_Explosion1"), 1); // the explosion's, not a hit's
-            EXPECT_EQ(a.e.count<obj_Explosion1>(), 1);
+            const bool falls = c.hp_left < 0;
+            EXPECT_EQ(!a.e.get(h), falls);
+            EXPECT_EQ(tally(a), falls ? (Tally{20, 1, 1}) : (Tally{0, 0, 0}));
+            // The explosion's sound on a fall, not a hit's; a hit's on damage.
+            EXPECT_EQ(a.played("snd_Explosion1"), c.hp_left == 4 ? 0 : 1);
+            EXPECT_EQ(a.e.count<obj_Explosion1>(), falls ? 1 : 0);
+            if (!falls) {
+                EXPECT_EQ(static_cast<HitPointEnemy&>(e).hp, c.hp_left);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 // The player's plane: volleys, steering, the bomb key, hits and its loss.
 #include "combat_harness.hpp"
+#include "screens_harness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,16 @@ TEST(PlaneVolleys, EachWeaponLevelFiresItsShotsInOrder) {
         EXPECT_EQ(made, volleys[level]) << "level " << level;
         EXPECT_EQ(p.can_shoot, level <= 12 ? 0 : 1) << "level " << level;
     }
+    for (double level : {-1.0, 2.5}) { // not a weapon level either
+        test::Arena a;
+        a.ctl().bullet = level;
+        auto& p = a.plane(200, 500);
+        a.run(1);
+        a.hold_on(p);
+        a.run(1);
+        EXPECT_TRUE(test::player_shots(a.e).empty()) << "level " << level;
+        EXPECT_EQ(p.can_shoot, 1) << "level " << level;
+    }
 }
 
 TEST(PlaneVolleys, LevelTwoAddsASecondShotThreeFramesLaterFromWhereThePlaneThenIs) {
@@ -151,6 +162,19 @@ TEST(PlaneSteering, ClosesOnTheMarkerByItsPlaneTypesStep) {
         EXPECT_EQ(a.e.first<obj_click>()->y, 400 - 128);
         EXPECT_EQ(p.y, 560 - c.step) << "ship " << c.ship;
         EXPECT_EQ(p.sprite->name, c.sprite) << "ship " << c.ship;
+        EXPECT_EQ(test::drawn(a, c.sprite).size(), 1u) << "ship " << c.ship;
+    }
+    // A type outside 1 to 3 keeps the sprite it had and does not steer.
+    for (double ship : {0.0, 4.0}) {
+        test::Arena a;
+        a.ctl().ship = 3;
+        auto& p = a.plane(256, 560);
+        a.run(1);
+        a.ctl().ship = ship;
+        a.touch(256, 400);
+        a.run(1);
+        EXPECT_EQ(p.y, 560) << "ship " << ship;
+        EXPECT_EQ(p.sprite->name, "spr_my3") << "ship " << ship;
     }
 }
 
@@ -294,6 +318,28 @@ TEST(PlaneBomb, TheKeysReleaseDropsABombThroughTheGate) {
     }
 }
 
+// The key's rectangle, (362, 640) and 48 x 48: a tap just inside each edge
+// drops a bomb, one just outside does not.
+TEST(PlaneBomb, TheKeyCoversItsRectangleToEachEdge) {
+    struct Case {
+        double x, y;
+        bool drops;
+    };
+    for (Case c : {Case{362, 640, true}, Case{409.5, 687.5, true}, Case{361.5, 664, false},
+                   Case{410, 664, false}, Case{386, 639.5, false}, Case{386, 688, false}}) {
+        test::Arena a;
+        a.ctl().magie = 1;
+        a.plane();
+        a.run(1);
+        a.touch(c.x, c.y);
+        a.run(3);
+        a.lift();
+        a.run(1);
+        EXPECT_EQ(a.ctl().magie, c.drops ? 0 : 1) << c.x << "," << c.y;
+        EXPECT_EQ(a.played("snd__click"), c.drops ? 1 : 0) << c.x << "," << c.y;
+    }
+}
+
 TEST(PlaneBomb, NineShardsComeTheFrameAfterTheReleaseAtThePlane) {
     test::Arena a;
     a.ctl().magie = 2;
@@ -378,11 +424,21 @@ TEST(PlaneHits, AHitIsFollowedByThirtyInvulnerableBlinkingFrames) {
         EXPECT_EQ(a.ctl().hp, 3) << "H+" << k;
         const bool dim = (k >= 5 && k <= 9) || (k >= 15 && k <= 19) || (k >= 25 && k <= 29);
         EXPECT_EQ(p.image_alpha, dim ? 0.3 : 1.0) << "H+" << k;
+        ASSERT_EQ(test::drawn(a, "spr_MyPlane").size(), 1u);
+        EXPECT_EQ(test::drawn(a, "spr_MyPlane")[0].alpha, dim ? 0.3 : 1.0) << "H+" << k;
     }
     shot_at_plane();
-    a.run(1); // H+30
+    a.run(1); // H+30: the window has closed, and the plane is whole again
     EXPECT_EQ(a.ctl().hp, 2);
     EXPECT_EQ(a.played("snd_hit"), 2);
+    for (int k = 30; k < 35; ++k) {
+        if (k > 30) a.run(1);
+        EXPECT_EQ(p.image_alpha, 1.0) << "H+" << k;
+        ASSERT_EQ(test::drawn(a, "spr_MyPlane").size(), 1u);
+        EXPECT_EQ(test::drawn(a, "spr_MyPlane")[0].alpha, 1.0) << "H+" << k;
+    }
+    a.run(1); // the new window's first dim frame
+    EXPECT_EQ(test::drawn(a, "spr_MyPlane")[0].alpha, 0.3);
 }
 
 TEST(PlaneHits, TheLastHitPointTurnsThePlaneIntoItsExplosionAndThenGameOver) {

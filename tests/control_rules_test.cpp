@@ -26,14 +26,16 @@ TEST(LevelUp, AtMostOneLevelPerStepAcrossABandEdge) {
     }
 }
 
-// Stages past the last one still have tiers, five stages each, to tier 10;
-// a stage beyond them keeps the tier it had.
+// Five stages a tier, the first and last stage of each, and on past the last
+// stage to tier 10; a stage beyond them keeps the tier it had.
 TEST(StageTier, RunsToTenPastTheLastStage) {
     struct Case {
         double stage, tier;
     };
-    const Case cases[] = {{30, 6}, {31, 7},  {35, 7},  {36, 8},    {40.5, 8},
-                          {41, 9}, {46, 10}, {50, 10}, {50.9, 10}, {51, 10}};
+    const Case cases[] = {{1, 1},  {5, 1},  {5.5, 1}, {6, 2},   {10, 2},    {11, 3},
+                          {15, 3}, {16, 4}, {20, 4},  {21, 5},  {25, 5},    {26, 6},
+                          {29, 6}, {30, 6}, {31, 7},  {35, 7},  {36, 8},    {40.5, 8},
+                          {41, 9}, {45, 9}, {46, 10}, {50, 10}, {50.9, 10}, {51, 10}};
     test::Game g;
     g.boot_past_load();
     for (const Case& c : cases) {

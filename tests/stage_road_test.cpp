@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace game;
@@ -26,17 +28,19 @@ rt::Timeline closing_schedule(bool last_stage) {
     return tl;
 }
 
-struct StageRoad : testing::Test {
+struct StageRun {
     test::Game g;
-    void start_stage(int stage, bool with_plane = true) {
+    void start_stage(int stage, int planes = 1) {
         g.boot_past_load();
         g.ctl().stage = stage;
-        g.e.add_timeline(stages::schedule_number(stage), closing_schedule(stage == 30));
+        g.e.add_timeline(stage - 1, closing_schedule(stage == 30));
         g.enter("lv1");
-        if (with_plane && g.e.count<obj_MyPlane>() == 0) g.e.create<obj_MyPlane>(256, 560);
-        if (!with_plane) g.e.destroy_all<obj_MyPlane>();
+        g.e.destroy_all<obj_MyPlane>();
+        for (int i = 0; i < planes; ++i)
+            g.e.create<obj_MyPlane>(256 - 100 * i, 560);
     }
 };
+struct StageRoad : testing::Test, StageRun {};
 
 TEST_F(StageRoad, BannersRestOnTheMarkerAndTheResultRoomFollows) {
     start_stage(3);
@@ -64,13 +68,18 @@ TEST_F(StageRoad, BannersRestOnTheMarkerAndTheResultRoomFollows) {
     EXPECT_EQ(g.ctl().hp, 4);
 }
 
-TEST_F(StageRoad, WithoutAPlaneTheBannersFallPast) {
-    start_stage(3, false);
-    g.run(400);
-    EXPECT_EQ(g.e.room_name(), "lv1");
-    EXPECT_EQ(g.e.count<obj_banner_stop>(), 1);
-    ASSERT_NE(g.e.first<obj_complete>(), nullptr);
-    EXPECT_GT(g.e.first<obj_complete>()->y, 704);
+// The banner rests only while there is exactly one plane.
+TEST(StageRoadPlanes, WithoutExactlyOnePlaneTheBannersFallPast) {
+    for (int planes : {0, 2}) {
+        SCOPED_TRACE(std::to_string(planes) + " planes");
+        StageRun r;
+        r.start_stage(3, planes);
+        r.g.run(400);
+        EXPECT_EQ(r.g.e.room_name(), "lv1");
+        EXPECT_EQ(r.g.e.count<obj_banner_stop>(), 1);
+        ASSERT_NE(r.g.e.first<obj_complete>(), nullptr);
+        EXPECT_GT(r.g.e.first<obj_complete>()->y, 704);
+    }
 }
 
 TEST_F(StageRoad, StageThirtyEndsThroughTheFinalBanner) {
@@ -90,8 +99,32 @@ TEST_F(StageRoad, PlaneLostDuringTheRestStillReachesTheResult) {
     EXPECT_EQ(g.ctl().hp, 4);
 }
 
+// Every stage starts its own schedule, number stage - 1, once; the training
+// room starts number 33 and loops it.
+TEST(StageDriver, EachStageStartsItsScheduleOnceAndTrainingLoops) {
+    auto run_room = [](const char* room, double stage) {
+        test::Game g;
+        g.boot_past_load();
+        std::vector<int> started; // schedule numbers, once per moment fired
+        for (int n = 0; n <= 33; ++n) {
+            auto mark = [n, &started](rt::Instance&) { started.push_back(n); };
+            g.e.add_timeline(n, rt::Timeline{"probe", {{1, mark}, {3, mark}}});
+        }
+        g.ctl().stage = stage;
+        g.enter(room);
+        g.run(20);
+        return started;
+    };
+    for (int stage = 1; stage <= 30; ++stage)
+        EXPECT_EQ(run_room("lv1", stage), (std::vector<int>{stage - 1, stage - 1}))
+            << "stage " << stage;
+    const std::vector<int> training = run_room("lv2", 1);
+    EXPECT_GE(training.size(), 6u);
+    EXPECT_EQ(std::count(training.begin(), training.end(), 33), std::ssize(training));
+}
+
 TEST(StageDriver, StagesOutsideOneToThirtyStartNothing) {
-    for (double stage : {0.0, 31.0, 2.5, -1.0}) {
+    for (double stage : {0.0, 0.5, 30.5, 31.0, 2.5, -1.0}) {
         test::Game g;
         g.boot_past_load();
         g.ctl().stage = stage;
