@@ -31,6 +31,13 @@ RunResult run_game(const test::ScratchDir& dir, const std::string& args,
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
+// The game refused to start, in one line that says `said`.
+void expect_one_line_refusal(const RunResult& r, const std::string& what, const std::string& said) {
+    EXPECT_EQ(r.exit_code, 1) << what << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err;
+    EXPECT_NE(r.err.find(said), std::string::npos) << what << ": " << r.err;
+}
+
 struct Breakage {
     const char* what;
     const char* file; // written into the assets copy
@@ -92,9 +99,7 @@ TEST(PlatformAssets, BrokenAssetStopsTheGameNamingTheFile) {
         // exits right after: leak checks (sanitizer builds) would only see that.
         RunResult r = run_game(dir, "--assets '" + assets.string() + "' --frames 5",
                                "ASAN_OPTIONS=detect_leaks=0");
-        EXPECT_EQ(r.exit_code, 1) << c.what << ": " << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
-        EXPECT_NE(r.err.find(c.named), std::string::npos) << c.what << ": " << r.err;
+        expect_one_line_refusal(r, c.what, c.named);
     }
 }
 
@@ -110,9 +115,7 @@ TEST(PlatformAssets, FontThatCannotLoadLeavesNoFontOpen) {
               "[fnt_small]\nfile = /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf\n"
               "size = 13\n[fnt_tiny]\nfile = bad.ttf\nsize = 10\n");
     RunResult r = run_game(dir, "--assets '" + assets.string() + "' --frames 5");
-    EXPECT_EQ(r.exit_code, 1) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_NE(r.err.find("bad.ttf"), std::string::npos) << r.err;
+    expect_one_line_refusal(r, "a font that cannot load", "bad.ttf");
 }
 
 // Files that are no files to read: the game neither waits on them nor eats
@@ -150,9 +153,7 @@ TEST(PlatformAssets, PipesDevicesAndHugeFilesAreRefusedInOneLine) {
         c.make(assets / c.file);
         RunResult r = run_game(dir, "--assets '" + assets.string() + "' --frames 5",
                                "ASAN_OPTIONS=detect_leaks=0");
-        EXPECT_EQ(r.exit_code, 1) << c.what << ": " << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
-        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.what << ": " << r.err;
+        expect_one_line_refusal(r, c.what, c.said);
     }
 }
 
