@@ -187,11 +187,17 @@ TEST(EnemyShots, AStraightShotFallsInFromAboveAndGoesOnlyBelowTheRoom) {
     EXPECT_EQ(shot.y, 704);
     a.run(1); // y = 710
     EXPECT_FALSE(a.e.get(h));
-    // Beside the room it is not below it: it falls on.
+    // Beside the room it is not below it: it falls on until its top reaches
+    // the bottom edge.
     auto& beside = a.e.create<obj_Enemy_Bullet1>(-50, 300);
-    a.run(5);
-    ASSERT_TRUE(a.e.get(beside.handle()));
-    EXPECT_EQ(beside.y, 330);
+    const rt::Handle b = beside.handle();
+    a.run(66);
+    ASSERT_TRUE(a.e.get(b));
+    EXPECT_EQ(beside.y, 696);
+    a.run(1); // top at 698
+    ASSERT_TRUE(a.e.get(b));
+    a.run(1); // top at 704
+    EXPECT_FALSE(a.e.get(b));
 }
 
 TEST(EnemyShots, AHomingShotFallsASecondThenReaimsEveryTenFramesForFiveSeconds) {

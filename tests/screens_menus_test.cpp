@@ -185,6 +185,7 @@ TEST(MainMenu, NewGameAtStageSevenAsksFirst) {
     EXPECT_EQ(m.g.e.first<obj_yes>()->y, 512);
     ASSERT_EQ(m.g.e.count<obj_no>(), 1);
     EXPECT_EQ(m.g.e.first<obj_no>()->x, 288);
+    EXPECT_EQ(m.g.e.first<obj_no>()->y, 512);
     m.tap(kNew); // a second press brings no second question
     EXPECT_EQ(m.g.e.count<obj_are_you>(), 1);
     EXPECT_EQ(m.g.e.count<obj_yes>(), 1);
