@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -36,6 +37,21 @@ template <class T> void expect_flight(double level, const Flight& f, double stan
     EXPECT_NEAR(shot.y, 400 - f.speed * std::sin(f.direction * kRad), 1e-9) << what;
 }
 
+// Makes a T at (256, 400) under each level and checks it never moves.
+template <class T> void expect_still(std::initializer_list<double> levels) {
+    for (double level : levels) {
+        test::Arena a;
+        a.ctl().bullet = level;
+        auto& shot = a.e.create<T>(256, 400);
+        a.run(3);
+        const std::string what =
+            std::string(T::static_type().name) + " level " + std::to_string(level);
+        EXPECT_EQ(shot.bullet, level) << what;
+        EXPECT_EQ(shot.x, 256) << what;
+        EXPECT_EQ(shot.y, 400) << what;
+    }
+}
+
 TEST(PlayerShots, TheMainShotFliesByWeaponLevel) {
     const Flight by_level[] = {
         {"spr_bullet1", 0, 90, 6},  {"spr_bullet1", 0, 90, 10}, {"spr_bullet1", 0, 90, 8},
@@ -51,14 +67,49 @@ TEST(PlayerShots, TheMainShotFliesByWeaponLevel) {
 }
 
 TEST(PlayerShots, AMainShotOutsideTheWeaponLevelsKeepsItsMotion) {
+    for (double level : {-1.0, 13.0}) {
+        SCOPED_TRACE(level);
+        test::Arena a;
+        a.ctl().bullet = level;
+        auto& shot = a.e.create<obj_Player_Bullet>(256, 400);
+        shot.set_motion(45, 2);
+        a.run(1);
+        EXPECT_EQ(shot.sprite->name, "spr_bullet1");
+        EXPECT_NEAR(shot.direction(), 45, 1e-9);
+        EXPECT_NEAR(shot.speed(), 2, 1e-9);
+    }
+}
+
+// The line lies above the room, where leaving the room removes the shot in the
+// same frame; the step's own line shows only in the step.
+TEST(PlayerShots, AMainShotIsGoneAtAStepBelowMinusSixteen) {
     test::Arena a;
-    a.ctl().bullet = 13;
-    auto& shot = a.e.create<obj_Player_Bullet>(256, 400);
-    shot.set_motion(45, 2);
-    a.run(1);
-    EXPECT_EQ(shot.sprite->name, "spr_bullet1");
-    EXPECT_NEAR(shot.direction(), 45, 1e-9);
-    EXPECT_NEAR(shot.speed(), 2, 1e-9);
+    auto& shot = a.e.create<obj_Player_Bullet>(256, -16);
+    shot.on_step();
+    EXPECT_FALSE(shot.destroyed());
+    shot.y = -16.01;
+    shot.on_step();
+    EXPECT_TRUE(shot.destroyed());
+}
+
+// At weapon level 3 only, a shot touching the plane takes the plane's side.
+TEST(PlayerShots, OnlyALevelThreeShotTakesThePlanesSide) {
+    for (double level : {2.0, 3.0, 4.0}) {
+        SCOPED_TRACE(level);
+        test::Arena a;
+        a.ctl().bullet = level;
+        auto& p = a.plane();
+        p.stanga = 1;
+        auto& shot = a.e.create<obj_Player_Bullet>(p.x, p.y);
+        a.run(1);
+        EXPECT_EQ(shot.stanga, level == 3 ? 1 : 0);
+        const double x = shot.x, y = shot.y;
+        a.run(1); // the side shows from the next step on
+        const double direction = level == 2 ? 90 : level == 3 ? 100 : 80;
+        EXPECT_NEAR(shot.x - x, 8 * std::cos(direction * kRad), 1e-9);
+        EXPECT_NEAR(y - shot.y, 8 * std::sin(direction * kRad), 1e-9);
+        EXPECT_EQ(shot.image_index, level == 3 ? 3 : level == 2 ? 0 : 2);
+    }
 }
 
 TEST(PlayerShots, SideShotsFlyOnlyAtTheirOwnWeaponLevels) {
@@ -73,13 +124,15 @@ TEST(PlayerShots, SideShotsFlyOnlyAtTheirOwnWeaponLevels) {
     expect_flight<obj_bullet444>(12, {"spr_bullet4", 3, 120, 10});
     expect_flight<obj_bullet445>(12, {"spr_bullet4", 4, 60, 10});
 
-    test::Arena a;
-    a.ctl().bullet = 11;
-    auto& stray = a.e.create<obj_bullet444>(256, 400);
-    a.run(3);
-    EXPECT_EQ(stray.bullet, 11);
-    EXPECT_EQ(stray.x, 256);
-    EXPECT_EQ(stray.y, 400);
+    // Just outside its levels a side shot is set nothing and stays put.
+    expect_still<obj_bullet2>({3, 5});
+    expect_still<obj_bullet22>({6, 8});
+    expect_still<obj_bullet33>({9, 11});
+    expect_still<obj_bullet333>({9, 11});
+    expect_still<obj_bullet441>({10, 13});
+    expect_still<obj_bullet442>({10, 13});
+    expect_still<obj_bullet444>({11, 13});
+    expect_still<obj_bullet445>({11, 13});
 }
 
 TEST(PlayerShots, ShotsAndShardsAreGoneInTheFrameTheyLieWhollyOutsideTheRoom) {
@@ -127,9 +180,24 @@ TEST(EnemyShots, AStraightShotFallsInFromAboveAndGoesOnlyBelowTheRoom) {
     a.run(1);
     ASSERT_TRUE(a.e.get(h));
     EXPECT_EQ(shot.y, -94);
-    // Its box reaches 6 below its point: wholly below once y is 710 or more.
-    a.run(134); // y = 710
+    // Its box's top lies 4 above its point: at y 704 it still reaches into the
+    // room, at 710 it lies wholly below.
+    a.run(133);
+    ASSERT_TRUE(a.e.get(h));
+    EXPECT_EQ(shot.y, 704);
+    a.run(1); // y = 710
     EXPECT_FALSE(a.e.get(h));
+    // Beside the room it is not below it: it falls on until its top reaches
+    // the bottom edge.
+    auto& beside = a.e.create<obj_Enemy_Bullet1>(-50, 300);
+    const rt::Handle b = beside.handle();
+    a.run(66);
+    ASSERT_TRUE(a.e.get(b));
+    EXPECT_EQ(beside.y, 696);
+    a.run(1); // top at 698
+    ASSERT_TRUE(a.e.get(b));
+    a.run(1); // top at 704
+    EXPECT_FALSE(a.e.get(b));
 }
 
 TEST(EnemyShots, AHomingShotFallsASecondThenReaimsEveryTenFramesForFiveSeconds) {
@@ -162,12 +230,18 @@ TEST(EnemyShots, AHomingShotFallsASecondThenReaimsEveryTenFramesForFiveSeconds) 
     EXPECT_FALSE(a.e.get(h));
 }
 
-TEST(EnemyShots, AHomingShotKeepsItsMotionWhenThereIsNoPlane) {
-    test::Arena a;
-    auto& shot = a.e.create<obj_Enemy_Bullet2>(100, 50);
-    a.run(40);
-    EXPECT_EQ(shot.vspeed(), 6);
-    EXPECT_EQ(shot.hspeed(), 0);
+// It re-aims only while exactly one plane exists.
+TEST(EnemyShots, AHomingShotKeepsItsMotionUnlessThereIsExactlyOnePlane) {
+    for (int planes : {0, 2}) {
+        SCOPED_TRACE(planes);
+        test::Arena a;
+        for (int i = 0; i < planes; ++i)
+            a.plane(400 + 50 * i, 500);
+        auto& shot = a.e.create<obj_Enemy_Bullet2>(100, 50);
+        a.run(40);
+        EXPECT_EQ(shot.vspeed(), 6);
+        EXPECT_EQ(shot.hspeed(), 0);
+    }
 }
 
 TEST(Explosions, AnEnemysExplosionSoundsOnceAndIsGoneAfterItsAnimation) {

@@ -49,6 +49,34 @@ TEST(SaveFile, FirstStartWithoutAFileKeepsTheStartingValues) {
         EXPECT_EQ(g.ctl().bulletN(n), 0);
 }
 
+// Every key missing from a file that has the section: each field takes its
+// key's default, whatever it held before.
+TEST(SaveFile, EachMissingKeyTakesItsDefault) {
+    test::Game g;
+    g.boot_past_load();
+    auto& c = g.ctl();
+    c.misiuni = 5;
+    c.bullet = 7;
+    c.ship = 3;
+    c.level = 9;
+    c.expr = 80;
+    c.stage = 12;
+    g.e.score = 999;
+    for (int n = 1; n <= 12; ++n)
+        c.bulletN(n) = 1;
+    write(g.save_file(), "[save]\nold=3\n");
+    game::load_game(g.e);
+    EXPECT_EQ(progress(g).misiuni, 0);
+    EXPECT_EQ(progress(g).bullet, 0);
+    EXPECT_EQ(progress(g).ship, 1);
+    EXPECT_EQ(progress(g).level, 1);
+    EXPECT_EQ(progress(g).expr, 0);
+    EXPECT_EQ(progress(g).stage, 1);
+    EXPECT_EQ(progress(g).score, 0);
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(c.bulletN(n), 0) << n;
+}
+
 TEST(SaveFile, LoadedTenFramesAfterTheGameStarts) {
     test::Game g;
     write(g.save_file(), "[save]\nstage=7\nscore=900\n");
@@ -71,8 +99,10 @@ TEST(SaveFile, RoundTripInKeyOrderWithExactValues) {
     c.expr = 199;
     c.stage = 29;
     g.e.score = 123456;
-    c.bulletN(3) = 1;
-    c.bulletN(12) = 1;
+    // A pattern no shift of the twelve keys maps onto itself.
+    const int owned[] = {1, 0, 1, 1, 0, 0, 0, 1, 0, 1, 1, 1};
+    for (int n = 1; n <= 12; ++n)
+        c.bulletN(n) = owned[n - 1];
     c.hp = 16; // never stored
     c.magie = 3;
     game::save_game(g.e);
@@ -92,6 +122,14 @@ TEST(SaveFile, RoundTripInKeyOrderWithExactValues) {
         expected.push_back("bullet" + std::to_string(n));
     EXPECT_EQ(order, expected);
     EXPECT_EQ(text.find("[save]"), 0u);
+    const rt::IniFile ini = rt::IniFile::parse(text);
+    const std::pair<const char*, double> written[] = {
+        {"misiuni", 0.1}, {"bullet", 9}, {"ship", 3},      {"level", 14},
+        {"expr", 199},    {"stage", 29}, {"score", 123456}};
+    for (const auto& [key, value] : written)
+        EXPECT_EQ(ini.read_real("save", key, -1), value) << key;
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(ini.read_real("save", "bullet" + std::to_string(n), -1), owned[n - 1]) << n;
 
     test::Game fresh;
     std::filesystem::copy_file(g.save_file(), fresh.save_file());
@@ -104,9 +142,8 @@ TEST(SaveFile, RoundTripInKeyOrderWithExactValues) {
     EXPECT_EQ(p.expr, 199);
     EXPECT_EQ(p.stage, 29);
     EXPECT_EQ(p.score, 123456);
-    EXPECT_EQ(fresh.ctl().bulletN(3), 1);
-    EXPECT_EQ(fresh.ctl().bulletN(12), 1);
-    EXPECT_EQ(fresh.ctl().bulletN(4), 0);
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(fresh.ctl().bulletN(n), owned[n - 1]) << n;
     EXPECT_EQ(fresh.ctl().hp, 4);
     EXPECT_EQ(fresh.ctl().magie, 0);
 }
@@ -121,20 +158,32 @@ TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
     const Case cases[] = {
         {"stage=0", "stage", 1},
         {"stage=31", "stage", 1},
+        {"stage=30", "stage", 30},
+        {"stage=1", "stage", 1},
         {"stage=2.5", "stage", 1},
         {"stage=nan", "stage", 1},
         {"stage=inf", "stage", 1},
         {"stage=x", "stage", 1},
         {"bullet=13", "bullet", 0},
         {"bullet=-1", "bullet", 0},
+        {"bullet=12", "bullet", 12},
+        {"bullet=1", "bullet", 1},
         {"ship=4", "ship", 1},
+        {"ship=0", "ship", 1},
+        {"ship=3", "ship", 3},
         {"ship=1.5", "ship", 1},
         {"level=0", "level", 1},
+        {"level=2", "level", 2},
         {"level=3.5", "level", 1},
         {"expr=-5", "expr", 0},
+        {"expr=0.5", "expr", 0.5},
         {"score=-1", "score", 0},
+        {"score=0.5", "score", 0.5},
         {"score=1e999", "score", 0},
         {"bullet4=2", "bullet4", 0},
+        {"bullet4=0.5", "bullet4", 0},
+        {"bullet4=-1", "bullet4", 0},
+        {"bullet4=0", "bullet4", 0},
         {"misiuni=nan", "misiuni", 0},
         {"misiuni=-3.5", "misiuni", -3.5},
         {"stage=12", "stage", 12},
@@ -143,8 +192,13 @@ TEST(SaveFile, BadOrMissingValuesTakeTheirKeysDefaults) {
         {"score=1e15", "score", 1e15},
         {"level=1e300", "level", 1},
         {"level=1000000", "level", 1e6},
+        // A loaded experience past the level's need shows as a level-up.
         {"expr=1e10", "level", 1},
+        {"expr=1e9", "level", 2},
         {"misiuni=-1e12", "misiuni", 0},
+        {"misiuni=1e12", "misiuni", 0},
+        {"misiuni=1e9", "misiuni", 1e9},
+        {"misiuni=-1e9", "misiuni", -1e9},
     };
     for (const Case& c : cases) {
         test::Game g;

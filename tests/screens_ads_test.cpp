@@ -42,7 +42,7 @@ TEST(BannerCycle, ABannerOnCreationOfTheDisplayThenEvery450Frames) {
 }
 
 TEST(ShopInterstitial, ShownTwoFramesIntoTheShopOnlyWhenReady) {
-    for (const char* status : {"Ready", "Not Ready"}) {
+    for (const char* status : {"Ready", "Not Ready", "", "ready", "Loading"}) {
         SCOPED_TRACE(status);
         test::Game g;
         g.boot_past_load();
@@ -137,6 +137,33 @@ TEST(Island, FallsAndReentersAboveTheTopOnceBelowTheBottom) {
     EXPECT_LT(island.x, 512);
     g.run(10);
     EXPECT_EQ(island.y, -43);
+}
+
+// The new x is a uniform draw over [0, room width): over many draws both ends
+// are neared and nothing falls outside.
+TEST(Island, ReentersAtAnXOverTheWholeWidth) {
+    for (std::uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        test::Game g(seed);
+        g.boot_past_load();
+        g.enter("rm_main");
+        auto& island = g.e.create<obj_Island1>(100, 705);
+        double lo = 512, hi = 0, sum = 0;
+        const int draws = 400;
+        for (int i = 0; i < draws; ++i) {
+            island.y = 705;
+            g.run(1);
+            ASSERT_EQ(island.y, -63);
+            ASSERT_GE(island.x, 0);
+            ASSERT_LT(island.x, 512);
+            lo = std::min(lo, island.x);
+            hi = std::max(hi, island.x);
+            sum += island.x;
+        }
+        EXPECT_LT(lo, 8);
+        EXPECT_GT(hi, 504);
+        EXPECT_NEAR(sum / draws, 256, 25);
+    }
 }
 
 // ---- the ads service of our own ---------------------------------------------

@@ -54,15 +54,84 @@ TEST(Boot, SaveLoadedAtFrameTenMenuAtFrameNinety) {
     EXPECT_EQ(g.e.count<obj_control>(), 1);
 }
 
-TEST(MainMenu, ContinueOnlyFromStageTwo) {
-    for (double stage : {1.0, 2.0}) {
+// From stage 2 on, continue is in reach and new game asks first.
+TEST(MainMenu, ContinueAndTheQuestionFromStageTwo) {
+    for (double stage : {1.0, 2.0, 30.0}) {
         SCOPED_TRACE(stage);
+        const bool progress = stage >= 2;
         Menu m(stage);
-        const obj_continue& button = *m.g.e.first<obj_continue>();
-        EXPECT_EQ(button.x, stage < 2 ? -100 : 272);
-        EXPECT_EQ(button.y, stage < 2 ? -100 : 96);
+        obj_continue& button = *m.g.e.first<obj_continue>();
+        EXPECT_EQ(button.x, progress ? 272 : -100);
+        EXPECT_EQ(button.y, progress ? 96 : -100);
+        // The button follows the stage in every step, and comes back.
+        m.c.stage = progress ? 1 : 2;
+        m.g.run(1);
+        EXPECT_EQ(button.x, progress ? -100 : 272);
+        EXPECT_EQ(button.y, progress ? -100 : 96);
+        m.c.stage = stage;
+        m.g.run(1);
+        EXPECT_EQ(button.x, progress ? 272 : -100);
+        EXPECT_EQ(button.y, progress ? 96 : -100);
         m.tap(kContinue);
-        EXPECT_EQ(m.g.e.room_name(), stage < 2 ? "rm_main" : "rm_buy");
+        EXPECT_EQ(m.g.e.room_name(), progress ? "rm_buy" : "rm_main");
+
+        Menu n(stage);
+        n.tap(kNew);
+        EXPECT_EQ(n.g.e.count<obj_are_you>(), progress ? 1 : 0);
+        EXPECT_EQ(n.g.e.room_name(), progress ? "rm_main" : "lv1");
+        EXPECT_EQ(n.c.stage, stage);
+    }
+}
+
+// Every button of the menus clicks in the frame it is pressed and acts only
+// when released; the release is silent, and so is the menu's bare ground.
+TEST(MainMenu, EveryButtonClicksWhenPressedAndActsWhenReleased) {
+    struct Case {
+        const char* what;
+        double stage;
+        bool ask_first; // open the new-game question before the press
+        Point at;
+        const char* room; // after the release; "" once the game has ended
+    };
+    const Case cases[] = {
+        {"new game, stage 1", 1, false, kNew, "lv1"},
+        {"new game, stage 7", 7, false, kNew, "rm_main"},
+        {"yes", 7, true, kYes, "lv1"},
+        {"no", 7, true, kNo, "rm_main"},
+        {"continue", 2, false, kContinue, "rm_buy"},
+        {"training", 1, false, kTraining, "lv2"},
+        {"exit", 1, false, kExit, ""},
+        {"first promotion", 1, false, {96, 656}, "rm_main"},
+        {"second promotion", 1, false, {256, 656}, "rm_main"},
+        {"third promotion", 1, false, {416, 656}, "rm_main"},
+        {"bare ground", 1, false, {256, 40}, "rm_main"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Menu m(c.stage);
+        if (c.ask_first) m.tap(kNew);
+        const int questions = m.g.e.count<obj_are_you>();
+        std::size_t from = m.g.platform.audio.calls.size();
+        m.g.touch(c.at.x, c.at.y);
+        m.g.run(1);
+        const bool button = std::string(c.what) != "bare ground";
+        EXPECT_EQ(test::sounds_since(m.g, from),
+                  button ? std::vector<std::string>{"snd__click"} : std::vector<std::string>{});
+        EXPECT_EQ(m.g.e.room_name(), "rm_main");
+        EXPECT_EQ(m.g.e.count<obj_are_you>(), questions);
+        EXPECT_TRUE(m.g.platform.urls.requested.empty());
+        EXPECT_TRUE(m.g.e.running());
+        from = m.g.platform.audio.calls.size();
+        m.g.lift();
+        m.g.run(1);
+        EXPECT_TRUE(test::sounds_since(m.g, from).empty());
+        if (*c.room) {
+            EXPECT_EQ(m.g.e.room_name(), c.room);
+        } else {
+            EXPECT_FALSE(m.g.e.running());
+        }
+        const bool store = std::string(c.what).find("promotion") != std::string::npos;
+        EXPECT_EQ(m.g.platform.urls.requested.size(), store ? 1u : 0u);
     }
 }
 
@@ -118,7 +187,10 @@ TEST(MainMenu, NewGameAtStageSevenAsksFirst) {
     m.c.level = 9;
     m.c.ship = 3;
     m.c.bullet = 4;
-    m.c.bulletN(4) = 1;
+    for (int n = 1; n <= 12; ++n)
+        m.c.bulletN(n) = 1;
+    m.c.misiuni = 3;
+    m.c.expr = 150;
     m.c.magie = 2;
     m.c.hp = 12;
     m.c.kils = 80;
@@ -132,6 +204,7 @@ TEST(MainMenu, NewGameAtStageSevenAsksFirst) {
     EXPECT_EQ(m.g.e.first<obj_yes>()->y, 512);
     ASSERT_EQ(m.g.e.count<obj_no>(), 1);
     EXPECT_EQ(m.g.e.first<obj_no>()->x, 288);
+    EXPECT_EQ(m.g.e.first<obj_no>()->y, 512);
     m.tap(kNew); // a second press brings no second question
     EXPECT_EQ(m.g.e.count<obj_are_you>(), 1);
     EXPECT_EQ(m.g.e.count<obj_yes>(), 1);
@@ -152,6 +225,10 @@ TEST(MainMenu, NewGameAtStageSevenAsksFirst) {
     EXPECT_EQ(m.c.bulletN(4), 0);
     EXPECT_EQ(m.c.magie, 0);
     EXPECT_EQ(m.c.hp, 4);
+    EXPECT_EQ(m.c.misiuni, 0);
+    EXPECT_EQ(m.c.expr, 0);
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(m.c.bulletN(n), 0) << "bullet" << n;
     EXPECT_EQ(m.c.kils, 0);
     EXPECT_EQ(m.g.e.score, 5555);
     EXPECT_FALSE(std::filesystem::exists(m.g.save_file()));
@@ -236,8 +313,9 @@ TEST(Missions, TheRoomSetsItsFramesAndEachButtonEntersItsRoom) {
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 12, 15, 16, 17, 18}));
     EXPECT_EQ(pictures,
               (std::vector<int>{2, 3, 6, 5, 4, 7, 8, 9, 10, 11, 12, 15, 14, 13, 16, 17, 18}));
-    g.run(3);
-    EXPECT_EQ(g.e.first<obj_misiuniA>()->image_index, 1); // stopped
+    g.run(3); // buttons and pictures alike stay on their frames
+    EXPECT_EQ(g.e.first<obj_misiuniA>()->image_index, 1);
+    EXPECT_EQ(g.e.first<obj_misiuniB>()->image_index, 2);
 
     obj_misiuniA* twelve = nullptr;
     g.e.each<obj_misiuniA>([&](obj_misiuniA& m) {

@@ -27,6 +27,25 @@ struct ResultScreen : testing::Test {
     obj_next2& next() { return *g.e.first<obj_next2>(); }
 };
 
+// The sounds of a press at (x, y) in its own frame, then of its release.
+struct PressSounds {
+    std::vector<std::string> press, release;
+    std::string room_after_press;
+};
+PressSounds press_and_release(test::Game& g, double x, double y) {
+    PressSounds out;
+    std::size_t from = g.platform.audio.calls.size();
+    g.touch(x, y);
+    g.run(1);
+    out.press = test::sounds_since(g, from);
+    out.room_after_press = g.e.room_name();
+    from = g.platform.audio.calls.size();
+    g.lift();
+    g.run(1);
+    out.release = test::sounds_since(g, from);
+    return out;
+}
+
 // The kill item's text over its picture this frame.
 std::vector<std::string> kill_text(test::Game& g) {
     std::vector<std::string> out;
@@ -88,8 +107,12 @@ TEST_F(ResultScreen, ItemsComeOnTheirTimings) {
     ASSERT_NE(g.e.first<obj_retry>(), nullptr);
     g.run(1);
     EXPECT_EQ(g.e.first<obj_stage_menu>()->image_index, 3);
+    const auto stage_picture = test::drawn(g, "spr_stage_menu");
+    ASSERT_EQ(stage_picture.size(), 1u);
+    EXPECT_EQ(stage_picture[0].text, "STAGE 3");
     g.run(28);
     EXPECT_EQ(g.e.count<obj_nemy_kill>(), 0);
+    EXPECT_EQ(g.played("snd_apare"), 0);
     g.run(1); // frame 30
     ASSERT_EQ(g.e.count<obj_nemy_kill>(), 1);
     EXPECT_EQ(g.e.first<obj_nemy_kill>()->x, 96);
@@ -97,6 +120,7 @@ TEST_F(ResultScreen, ItemsComeOnTheirTimings) {
     EXPECT_EQ(g.played("snd_apare"), 1);
     g.run(29);
     EXPECT_EQ(g.e.count<obj_procentaj>(), 0);
+    EXPECT_EQ(g.played("snd_apare"), 1);
     g.run(1); // frame 60
     ASSERT_EQ(g.e.count<obj_procentaj>(), 1);
     obj_procentaj& rating = *g.e.first<obj_procentaj>();
@@ -107,7 +131,9 @@ TEST_F(ResultScreen, ItemsComeOnTheirTimings) {
     g.run(44); // frame 104: still rolling
     EXPECT_NE(rating.image_index, before);
     EXPECT_EQ(next().image_index, 0);
+    EXPECT_EQ(g.played("snd_procentaj50"), 0);
     g.run(1); // frame 105
+    EXPECT_EQ(g.played("snd_procentaj50"), 1);
     EXPECT_EQ(rating.image_speed, 0);
     EXPECT_EQ(rating.image_index, 16); // 40 kills at tier 1: p = 10
     EXPECT_EQ(next().image_index, 1);
@@ -122,7 +148,7 @@ TEST(ResultRating, PassMarkOpensNext) {
         bool passed;
     };
     const Case cases[] = {
-        {1, 24, 9, false},   {1, 25, 10, true},   {1, 0, 0, false},
+        {1, 24, 9, false},   {1, 25, 10, true},   {1, 0, 0, false},    {29, 300, 20, true},
         {30, 144, 9, false}, {30, 145, 10, true}, {30, 300, 20, true},
     };
     for (const Case& c : cases) {
@@ -137,7 +163,17 @@ TEST(ResultRating, PassMarkOpensNext) {
         EXPECT_EQ(h.played("snd_procentaj50"), c.passed ? 1 : 0);
         EXPECT_EQ(h.played("snd_procentaj0"), c.passed ? 0 : 1);
         EXPECT_EQ(h.e.first<obj_next2>()->image_index, c.passed ? 1 : 0);
-        EXPECT_EQ(h.e.count<obj_congradulation>(), c.passed && c.stage == 30 ? 1 : 0);
+        const bool last = c.passed && c.stage == 30;
+        ASSERT_EQ(h.e.count<obj_congradulation>(), last ? 1 : 0);
+        if (last) {
+            const obj_congradulation& picture = *h.e.first<obj_congradulation>();
+            EXPECT_EQ(picture.image_speed, 0.1);
+            h.run(1);
+            const auto seen = test::drawn(h, "spr_congradulation");
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0].x, 16);
+            EXPECT_EQ(seen[0].y, 112);
+        }
         h.run(300);
         EXPECT_EQ(h.e.first<obj_next2>()->image_index, c.passed ? 1 : 0);
         if (!c.passed) { // locked: the press refuses, the release does nothing
@@ -145,6 +181,53 @@ TEST(ResultRating, PassMarkOpensNext) {
             EXPECT_EQ(h.played("snd_cancel"), 1);
             EXPECT_EQ(h.e.room_name(), "rm_stage_end");
         }
+    }
+}
+
+// The pass mark is named under the rating's track, half way along it, and the
+// open next button is drawn as such.
+TEST_F(ResultScreen, ThePassMarkIsNamedHalfWayAlongTheRating) {
+    open(1, 40);
+    g.run(105);
+    std::vector<rt::headless::DrawCall> pass;
+    for (const auto& c : g.platform.renderer.calls)
+        if (c.kind == rt::headless::DrawCall::label && c.text == "PASS") pass.push_back(c);
+    ASSERT_EQ(pass.size(), 1u);
+    EXPECT_EQ(pass[0].x, 64 + 384 / 2);
+    EXPECT_EQ(pass[0].y, 416 + 98);
+    EXPECT_EQ(pass[0].align, rt::Align::centre);
+    const auto button = test::drawn(g, "spr_next2");
+    ASSERT_EQ(button.size(), 1u);
+    EXPECT_EQ(button[0].frame, 1);
+}
+
+// Each button sounds in its press frame and acts only on the release.
+TEST(ResultButtons, SoundInThePressFrameAndActOnTheRelease) {
+    struct Case {
+        const char* what;
+        double kils, x, y;
+        const char* sound;
+        const char* room;
+    };
+    const Case cases[] = {
+        {"next locked", 0, kNextX, kNextY, "snd_cancel", "rm_stage_end"},
+        {"next open", 40, kNextX, kNextY, "snd__click", "rm_buy"},
+        {"retry", 0, kRetryX, kRetryY, "snd__click", "lv1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Game g;
+        g.boot_past_load();
+        test::quiet_schedules(g);
+        g.ctl().stage = 2;
+        g.ctl().kils = c.kils;
+        g.enter("rm_stage_end");
+        g.run(106);
+        const PressSounds heard = press_and_release(g, c.x, c.y);
+        EXPECT_EQ(heard.press, std::vector<std::string>{c.sound});
+        EXPECT_EQ(heard.room_after_press, "rm_stage_end");
+        EXPECT_TRUE(heard.release.empty());
+        EXPECT_EQ(g.e.room_name(), c.room);
     }
 }
 

@@ -30,6 +30,7 @@ TEST(ResultRating, EachRatingIsDrawnAsItsOwnFrame) {
         auto calls = test::drawn(g, "spr_procentaj");
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].frame, rating);
+        EXPECT_DOUBLE_EQ(calls[0].fill, rating / 20.0);
         EXPECT_EQ(calls[0].x, 64);
         EXPECT_EQ(calls[0].y, 416);
     }
@@ -108,24 +109,37 @@ TEST(HudPanel, AnimatesAFrameAStepThroughItsFourFrames) {
     }
 }
 
+// Every mission button, 1 to 18, clicks in its press frame and enters its
+// room, lv1 to lv18, on the release; a mission picture is silent.
 TEST(Missions, AButtonClicksWhenPressedAndActsWhenReleased) {
+    for (int mission = 1; mission <= 18; ++mission) {
+        SCOPED_TRACE(mission);
+        test::Game g;
+        g.boot_past_load();
+        test::quiet_schedules(g);
+        g.enter("rm_misiuni");
+        obj_misiuniA* button = nullptr;
+        g.e.each<obj_misiuniA>([&](obj_misiuniA& m) {
+            if (m.image_index == mission) button = &m;
+        });
+        ASSERT_NE(button, nullptr);
+        g.touch(button->x + 48, button->y + 32);
+        g.run(1);
+        EXPECT_EQ(g.played("snd__click"), 1);
+        EXPECT_EQ(g.e.room_name(), "rm_misiuni");
+        g.lift();
+        g.run(1);
+        EXPECT_EQ(g.e.room_name(), "lv" + std::to_string(mission));
+        EXPECT_EQ(g.played("snd__click"), 1);
+    }
     test::Game g;
     g.boot_past_load();
-    test::quiet_schedules(g);
     g.enter("rm_misiuni");
-    obj_misiuniA* five = nullptr;
-    g.e.each<obj_misiuniA>([&](obj_misiuniA& m) {
-        if (m.image_index == 5) five = &m;
-    });
-    ASSERT_NE(five, nullptr);
-    g.touch(five->x + 48, five->y + 32);
-    g.run(1);
-    EXPECT_EQ(g.played("snd__click"), 1);
+    const obj_misiuniB& picture = *g.e.first<obj_misiuniB>();
+    const std::size_t from = g.platform.audio.calls.size();
+    g.tap(picture.x + 48, picture.y + 12);
+    EXPECT_TRUE(test::sounds_since(g, from).empty());
     EXPECT_EQ(g.e.room_name(), "rm_misiuni");
-    g.lift();
-    g.run(1);
-    EXPECT_EQ(g.e.room_name(), "lv5");
-    EXPECT_EQ(g.played("snd__click"), 1);
 }
 
 } // namespace
