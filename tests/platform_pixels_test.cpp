@@ -60,8 +60,9 @@ TEST(PlatformPixels, DesktopRendererShowsNoSeamInTheScrollingSea) {
               "size = 12\n");
     // Narrow tiles, so that the room is tiled across as well as down.
     dir.write("sprites/tile.ini", "[spr_tile]\nsize = 64 x 256\norigin = 0, 0\nfile = tile.svg\n");
-    dir.write("sprites/tile.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 64 256\">"
-                                  "<rect width=\"64\" height=\"256\" fill=\"#2060c0\"/></svg>");
+    dir.write("sprites/tile.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 64 256\">"
+              "<rect width=\"64\" height=\"256\" fill=\"#2060c0\"/></svg>");
     rt::SpriteBank sprites;
     sprites.load_dir(dir.path / "sprites");
 
