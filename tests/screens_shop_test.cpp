@@ -42,15 +42,33 @@ struct ShopVisit {
         g.enter("rm_buy");
         g.run(1); // the items take their frames
     }
-    void select(Point p) { g.tap(p.x, p.y); }
-    // Releases the upgrade key; returns the sounds from its press on.
-    Sounds upgrade() {
+    // Presses and lifts: the sounds of the press's frame and of the lift's.
+    std::pair<Sounds, Sounds> press_and_lift(Point p) {
         std::size_t from = g.platform.audio.calls.size();
-        g.tap(kUpgradeKey.x, kUpgradeKey.y);
-        return test::sounds_since(g, from);
+        g.touch(p.x, p.y);
+        g.run(1);
+        Sounds pressed = test::sounds_since(g, from);
+        from = g.platform.audio.calls.size();
+        g.lift();
+        g.run(1);
+        return {pressed, test::sounds_since(g, from)};
+    }
+    // Selects the item at p; returns the sounds of the press, the lift playing none.
+    Sounds select(Point p) {
+        auto [pressed, lifted] = press_and_lift(p);
+        EXPECT_EQ(lifted, Sounds{}) << "lifted off the item";
+        return pressed;
+    }
+    // Releases the upgrade key; returns the sounds from its press on, the
+    // press itself having played the click alone.
+    Sounds upgrade() {
+        auto [pressed, released] = press_and_lift(kUpgradeKey);
+        EXPECT_EQ(pressed, Sounds{"snd__click"}) << "the upgrade key's press";
+        pressed.insert(pressed.end(), released.begin(), released.end());
+        return pressed;
     }
     Sounds buy(Point p) {
-        select(p);
+        EXPECT_EQ(select(p), Sounds{"snd__click"}) << "selecting";
         return upgrade();
     }
     template <class T> T* item_at(Point p) {
@@ -62,72 +80,125 @@ struct ShopVisit {
     }
 };
 
-TEST(Shop, HitPointsAndBombsByPrice) {
+// What the hit-point and bomb items show for each value of hp and magie: a
+// value no row holds leaves the frame as it was.
+TEST(Shop, HitPointAndBombItemsShowTheirRowOfTheTable) {
     struct Case {
         bool bombs;
-        double held, score;
-        double after, score_after;
-        int frame_after;
+        double held;
+        int frame; // -1: unchanged
     };
     const Case cases[] = {
-        {false, 4, 250, 4, 250, 1}, // equal to the price is too little
-        {false, 4, 251, 8, 1, 2},   {false, 8, 501, 12, 1, 3}, {false, 12, 1001, 16, 1, 0},
-        {true, 0, 200, 0, 200, 4},  {true, 0, 201, 1, 1, 5},   {true, 1, 401, 2, 1, 6},
-        {true, 2, 801, 3, 1, 7},
+        {false, 3, -1}, {false, 4, 1},   {false, 5, 2},  {false, 8, 2},   {false, 9, 3},
+        {false, 12, 3}, {false, 13, 0},  {false, 16, 0}, {false, 17, -1}, {false, 4.5, 2},
+        {true, -1, -1}, {true, 0, 4},    {true, 1, 5},   {true, 2, 6},    {true, 3, 7},
+        {true, 4, -1},  {true, 0.5, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.bombs ? "bombs " : "hp ") + std::to_string(c.held) + " score " +
-                     std::to_string(c.score));
-        ShopVisit shop(c.score);
-        (c.bombs ? shop.c.magie : shop.c.hp) = c.held;
+        SCOPED_TRACE((c.bombs ? "bombs " : "hp ") + std::to_string(c.held));
+        ShopVisit shop(0);
+        // A frame to keep, from a value a row holds.
+        shop.c.hp = 8;
+        shop.c.magie = 1;
         shop.open();
         Point item = c.bombs ? kBombItem : kHpItem;
-        EXPECT_EQ(shop.buy(item), c.after != c.held ? kBought : kRefused);
-        EXPECT_EQ(c.bombs ? shop.c.magie : shop.c.hp, c.after);
-        EXPECT_EQ(shop.g.e.score, c.score_after);
-        EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
+        const int before = shop.item_at<obj_skils>(item)->image_index;
+        ASSERT_EQ(before, c.bombs ? 5 : 2);
+        (c.bombs ? shop.c.magie : shop.c.hp) = c.held;
         shop.g.run(1);
-        EXPECT_EQ(shop.item_at<obj_skils>(item)->image_index, c.frame_after);
+        EXPECT_EQ(shop.item_at<obj_skils>(item)->image_index, c.frame < 0 ? before : c.frame);
+        EXPECT_EQ(shop.item_at<obj_skils>(c.bombs ? kHpItem : kBombItem)->image_index,
+                  c.bombs ? 2 : 5); // the other item follows its own value
     }
 }
 
-TEST(Shop, WeaponsByPriceAndPilotLevel) {
+// Every row of the price table at its edge: the price itself is too little,
+// one more buys; the value bought replaces the old one.
+TEST(Shop, HitPointsAndBombsByPrice) {
     struct Case {
-        int k;
-        double level, score;
-        bool bought;
+        bool bombs;
+        double held, price;
+        double after;
+        int frame_after;
     };
     const Case cases[] = {
-        {5, 5, 10001, true}, {5, 4, 10001, false},  {5, 9, 10000, false},
-        {1, 1, 1001, true},  {12, 12, 99001, true}, {12, 11, 99001, false},
+        {false, 4, 250, 8, 2},   {false, 5, 500, 12, 3},   {false, 8, 500, 12, 3},
+        {false, 9, 1000, 16, 0}, {false, 12, 1000, 16, 0}, {true, 0, 200, 1, 5},
+        {true, 1, 400, 2, 6},    {true, 2, 800, 3, 7},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("weapon " + std::to_string(c.k) + " level " + std::to_string(c.level));
-        ShopVisit shop(c.score, c.level);
-        shop.open();
-        Point p = weapon_item(c.k);
-        // A bought weapon is taken into use at once: the click after the upgrade.
-        const Sounds bought{"snd__click", "snd_upgrade", "snd__click"};
-        EXPECT_EQ(shop.buy(p), c.bought ? bought : kRefused);
-        EXPECT_EQ(shop.c.bullet, c.bought ? c.k : 0);
-        EXPECT_EQ(shop.c.bulletN(c.k), c.bought ? 1 : 0);
-        EXPECT_EQ(shop.g.e.score, c.bought ? 1 : c.score);
-        EXPECT_EQ(shop.item_at<obj_weapon>(p)->image_index, c.bought ? 20 + c.k : c.k);
-        EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
+        for (double score : {c.price, c.price + 1}) {
+            SCOPED_TRACE((c.bombs ? "bombs " : "hp ") + std::to_string(c.held) + " score " +
+                         std::to_string(score));
+            const bool bought = score > c.price;
+            ShopVisit shop(score);
+            (c.bombs ? shop.c.magie : shop.c.hp) = c.held;
+            shop.open();
+            Point item = c.bombs ? kBombItem : kHpItem;
+            const int frame_before = shop.item_at<obj_skils>(item)->image_index;
+            EXPECT_EQ(shop.buy(item), bought ? kBought : kRefused);
+            EXPECT_EQ(c.bombs ? shop.c.magie : shop.c.hp, bought ? c.after : c.held);
+            EXPECT_EQ(c.bombs ? shop.c.hp : shop.c.magie, c.bombs ? 4 : 0); // the other kept
+            EXPECT_EQ(shop.g.e.score, bought ? 1 : score);
+            EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
+            shop.g.run(1);
+            EXPECT_EQ(shop.item_at<obj_skils>(item)->image_index,
+                      bought ? c.frame_after : frame_before);
+        }
+    }
+}
+
+// Every weapon level at the edges of its price and of its pilot level.
+TEST(Shop, WeaponsByPriceAndPilotLevel) {
+    const double prices[] = {1000,  2000,  4000,  7000,  10000, 20000,
+                             40000, 50000, 60000, 70000, 80000, 99000};
+    struct Try {
+        double score_over, level_over; // over the price and over weapon level k
+        bool bought;
+    };
+    // One above the price at level k buys; the price itself, or a level below
+    // k, does not; any level above k buys too.
+    const Try tries[] = {{1, 0, true}, {0, 0, false}, {1, -1, false}, {1, 8, true}, {0, 8, false}};
+    for (int k = 1; k <= 12; ++k) {
+        for (const Try& t : tries) {
+            const double score = prices[k - 1] + t.score_over, level = k + t.level_over;
+            SCOPED_TRACE("weapon " + std::to_string(k) + " level " + std::to_string(level) +
+                         " score " + std::to_string(score));
+            ShopVisit shop(score, level);
+            shop.open();
+            Point p = weapon_item(k);
+            ASSERT_EQ(shop.item_at<obj_weapon>(p)->image_index, k);
+            // A bought weapon is taken into use at once: the click after the upgrade.
+            const Sounds bought{"snd__click", "snd_upgrade", "snd__click"};
+            EXPECT_EQ(shop.buy(p), t.bought ? bought : kRefused);
+            EXPECT_EQ(shop.c.bullet, t.bought ? k : 0);
+            for (int other = 1; other <= 12; ++other)
+                EXPECT_EQ(shop.c.bulletN(other), t.bought && other == k ? 1 : 0) << other;
+            EXPECT_EQ(shop.g.e.score, t.bought ? 1 : score);
+            EXPECT_EQ(shop.item_at<obj_weapon>(p)->image_index, t.bought ? 20 + k : k);
+            EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
+        }
     }
 }
 
 TEST(Shop, AnOwnedWeaponIsTakenUpAgainForNothing) {
+    const std::set<int> owned = {1, 3, 12};
     ShopVisit shop(0, 1);
-    shop.c.bulletN(3) = 1;
+    for (int k : owned)
+        shop.c.bulletN(k) = 1;
     shop.c.bullet = 7;
     shop.open();
-    EXPECT_EQ(shop.item_at<obj_weapon>(weapon_item(3))->image_index, 23);
-    EXPECT_EQ(shop.item_at<obj_weapon>(weapon_item(4))->image_index, 4);
-    EXPECT_EQ(shop.buy(weapon_item(3)), (Sounds{"snd__click", "snd__click"}));
-    EXPECT_EQ(shop.c.bullet, 3);
-    EXPECT_EQ(shop.g.e.score, 0);
-    EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_EQ(shop.item_at<obj_weapon>(weapon_item(k))->image_index,
+                  owned.count(k) ? 20 + k : k)
+            << k;
+    for (int k : {3, 12, 1}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(shop.buy(weapon_item(k)), (Sounds{"snd__click", "snd__click"}));
+        EXPECT_EQ(shop.c.bullet, k);
+        EXPECT_EQ(shop.g.e.score, 0);
+        EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
+    }
 }
 
 // The small print drawn over the item at p this frame, shadows left out.
@@ -263,29 +334,45 @@ TEST(Shop, AnItemLooksAvailableExactlyWhenTheUpgradeKeyBuysIt) {
     }
 }
 
+// Each plane at the edges of its price and of its pilot level; an item goes
+// once its plane or a better one is flown.
 TEST(Shop, PlanesByPilotLevel) {
     struct Case {
         Point item;
         double level, score;
         double ship_after;
-        int items_after;
+        bool plane2_after, plane3_after; // the items left
     };
     const Case cases[] = {
-        {kPlane2, 5, 25001, 2, 1}, {kPlane2, 4, 25001, 1, 2},
-        {kPlane2, 5, 25000, 1, 2}, {kPlane3, 10, 50001, 3, 0}, // plane 3 first: both items go
-        {kPlane3, 9, 50001, 1, 2},
+        {kPlane2, 5, 25001, 2, false, true},   {kPlane2, 4, 25001, 1, true, true},
+        {kPlane2, 5, 25000, 1, true, true},    {kPlane2, 20, 25001, 2, false, true},
+        {kPlane3, 10, 50001, 3, false, false}, // plane 3 first: both items go
+        {kPlane3, 9, 50001, 1, true, true},    {kPlane3, 10, 50000, 1, true, true},
+        {kPlane3, 20, 50001, 3, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("plane at x " + std::to_string(c.item.x) + " level " +
                      std::to_string(c.level) + " score " + std::to_string(c.score));
         ShopVisit shop(c.score, c.level);
         shop.open();
+        ASSERT_EQ(shop.item_at<obj_ships>(kPlane2)->image_index, 1);
+        ASSERT_EQ(shop.item_at<obj_ships>(kPlane3)->image_index, 2);
         bool bought = c.ship_after != 1;
         EXPECT_EQ(shop.buy(c.item), bought ? kBought : kRefused);
         EXPECT_EQ(shop.c.ship, c.ship_after);
         EXPECT_EQ(shop.g.e.score, bought ? 1 : c.score);
         shop.g.run(1);
-        EXPECT_EQ(shop.g.e.count<obj_ships>(), c.items_after);
+        EXPECT_EQ(shop.item_at<obj_ships>(kPlane2) != nullptr, c.plane2_after);
+        EXPECT_EQ(shop.item_at<obj_ships>(kPlane3) != nullptr, c.plane3_after);
+    }
+    // A plane flown already, from the save: gone at the shop's first step.
+    for (double ship : {1, 2, 3}) {
+        SCOPED_TRACE("flying plane " + std::to_string(ship));
+        ShopVisit shop(0);
+        shop.c.ship = ship;
+        shop.open();
+        EXPECT_EQ(shop.item_at<obj_ships>(kPlane2) != nullptr, ship < 2);
+        EXPECT_EQ(shop.item_at<obj_ships>(kPlane3) != nullptr, ship < 3);
     }
 }
 
@@ -295,9 +382,7 @@ TEST(Shop, AFullItemClicksThenCancelsAndLeavesNothingSelected) {
         ShopVisit shop(5000);
         (bombs ? shop.c.magie : shop.c.hp) = bombs ? 3 : 16;
         shop.open();
-        std::size_t from = shop.g.platform.audio.calls.size();
-        shop.select(bombs ? kBombItem : kHpItem);
-        EXPECT_EQ(test::sounds_since(shop.g, from), kRefused);
+        EXPECT_EQ(shop.select(bombs ? kBombItem : kHpItem), kRefused); // in the press's frame
         EXPECT_EQ(shop.g.e.count<obj_lumina>(), 0);
         EXPECT_EQ(shop.upgrade(), Sounds{"snd__click"}); // only the key's own press
         EXPECT_EQ(shop.g.e.score, 5000);
@@ -307,10 +392,18 @@ TEST(Shop, AFullItemClicksThenCancelsAndLeavesNothingSelected) {
 TEST(Shop, ASelectionMovesWithThePressAndOneLightCoversOneItem) {
     ShopVisit shop(100000, 20);
     shop.open();
-    shop.select(weapon_item(1));
-    shop.select(weapon_item(2));
-    ASSERT_EQ(shop.g.e.count<obj_lumina>(), 1);
-    EXPECT_EQ(shop.g.e.first<obj_lumina>()->x, weapon_item(2).x);
+    // Every item clicks as it is pressed and takes the light onto itself.
+    std::vector<Point> items = {kHpItem, kBombItem, kPlane2, kPlane3};
+    for (int k = 12; k >= 1; --k)
+        items.push_back(weapon_item(k));
+    items.push_back(weapon_item(2));
+    for (Point p : items) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        EXPECT_EQ(shop.select(p), Sounds{"snd__click"});
+        ASSERT_EQ(shop.g.e.count<obj_lumina>(), 1);
+        EXPECT_EQ(shop.g.e.first<obj_lumina>()->x, p.x);
+        EXPECT_EQ(shop.g.e.first<obj_lumina>()->y, p.y);
+    }
     shop.upgrade();
     EXPECT_EQ(shop.c.bulletN(1), 0);
     EXPECT_EQ(shop.c.bulletN(2), 1);
@@ -324,21 +417,35 @@ TEST(ShopKeys, ExistOnlyInTheShopAndNeverTwice) {
     for (int visit = 0; visit < 2; ++visit) {
         g.enter("rm_buy");
         Globals& gl = globals(g.e);
-        ASSERT_EQ(g.e.input().virtual_key_count(), 3);
+        // In the order they are added.
+        struct Key {
+            rt::Key key;
+            rt::VirtualKeyHandle Globals::*handle;
+            double x, y, w, h;
+        };
+        const Key expected[] = {{rt::Key::space, &Globals::Space, 192, 560, 96, 48},
+                                {rt::Key::shift, &Globals::Shift, 24, 560, 144, 48},
+                                {rt::Key::alt, &Globals::Alt, 416, 640, 96, 48}};
         auto keys = g.e.input().virtual_keys();
-        EXPECT_EQ(keys[0].second, rt::Key::space);
-        EXPECT_EQ(keys[0].first.x, 192);
-        EXPECT_EQ(keys[0].first.y, 560);
-        EXPECT_EQ(keys[0].first.w, 96);
-        EXPECT_EQ(keys[1].second, rt::Key::shift);
-        EXPECT_EQ(keys[1].first.x, 24);
-        EXPECT_EQ(keys[1].first.w, 144);
-        EXPECT_EQ(keys[2].second, rt::Key::alt);
-        EXPECT_EQ(keys[2].first.x, 416);
-        EXPECT_EQ(keys[2].first.y, 640);
-        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Space));
-        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Shift));
-        EXPECT_TRUE(g.e.input().has_virtual_key(gl.Alt));
+        ASSERT_EQ(keys.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(keys[i].second, expected[i].key);
+            EXPECT_EQ(keys[i].first.x, expected[i].x);
+            EXPECT_EQ(keys[i].first.y, expected[i].y);
+            EXPECT_EQ(keys[i].first.w, expected[i].w);
+            EXPECT_EQ(keys[i].first.h, expected[i].h);
+            EXPECT_TRUE(g.e.input().has_virtual_key(gl.*expected[i].handle));
+        }
+        if (visit == 1) { // each handle names its own key: removing it takes that one
+            for (int i = 0; i < 3; ++i) {
+                g.e.input().remove_virtual_key(gl.*expected[i].handle);
+                keys = g.e.input().virtual_keys();
+                ASSERT_EQ(keys.size(), 2u - i);
+                for (const auto& [rect, key] : keys)
+                    EXPECT_NE(key, expected[i].key) << i;
+            }
+        }
         g.enter("lv1");
         EXPECT_FALSE(g.e.input().has_virtual_key(gl.Space));
         EXPECT_FALSE(gl.Space || gl.Shift || gl.Alt);
@@ -357,7 +464,9 @@ TEST(ShopKeys, NextAndBackClearKillsSaveAndLeave) {
         shop.c.stage = 6;
         shop.open();
         shop.buy(kHpItem); // bought, and kept by the save
-        shop.g.tap(c.key.x, c.key.y);
+        auto [pressed, released] = shop.press_and_lift(c.key);
+        EXPECT_EQ(pressed, Sounds{"snd__click"});
+        EXPECT_EQ(released, Sounds{});
         EXPECT_EQ(shop.g.e.room_name(), c.room);
         EXPECT_EQ(shop.c.kils, 0);
         EXPECT_EQ(test::saved(shop.g, "score"), 50);
