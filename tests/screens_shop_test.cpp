@@ -323,6 +323,7 @@ TEST(Shop, AnItemLooksAvailableExactlyWhenTheUpgradeKeyBuysIt) {
                     continue;
                 }
                 // Refused: shown before the tap, each part by its own cause.
+                ASSERT_TRUE(available) << "no item was bought before the first refusal";
                 EXPECT_NE(seen.badge, available->badge);
                 EXPECT_NE(seen.badge, -1);
                 EXPECT_EQ(same(seen.price, available->price), score > cost);
