@@ -109,7 +109,7 @@ Instance& Engine::adopt(std::unique_ptr<Instance> owned, double px, double py) {
     inst.x = inst.xstart = px;
     inst.y = inst.ystart = py;
     inst.birth_frame_ = frame_;
-    inst.born_late_ = phase_ >= 6;
+    inst.born_late_ = phase_ >= FramePhase::step;
     if (const char* s = inst.type().default_sprite) inst.sprite = &sprites_.get(s);
     instances_.push_back(std::move(owned));
     by_id_[inst.id_] = &inst;
@@ -185,7 +185,7 @@ void Engine::start() {
 
 void Engine::enter_room(int index, bool first) {
     if (!first) {
-        phase_ = 12;
+        phase_ = FramePhase::end;
         for (std::size_t i = 0; i < instances_.size(); ++i)
             if (!instances_[i]->destroyed()) instances_[i]->on_room_end();
         for (auto& inst : instances_)
@@ -220,39 +220,39 @@ void Engine::enter_room(int index, bool first) {
             if (!instances_[i]->destroyed()) instances_[i]->on_game_start();
     for (std::size_t i = 0; i < instances_.size(); ++i)
         if (!instances_[i]->destroyed()) instances_[i]->on_room_start();
-    phase_ = 0;
+    phase_ = FramePhase::none;
 }
 
 void Engine::frame() {
     if (!running_) return;
     ++frame_;
-    phase_ = 1;
+    phase_ = FramePhase::async;
     run_async();
-    phase_ = 2;
+    phase_ = FramePhase::timelines;
     run_timelines();
-    phase_ = 3;
+    phase_ = FramePhase::alarms;
     run_alarms();
     bool taken = platform_.ads->takes_pointer(input_.raw_down(), input_.raw_x(), input_.raw_y());
     input_.begin_frame(taken);
-    phase_ = 4;
+    phase_ = FramePhase::keys;
     run_keys();
-    phase_ = 5;
+    phase_ = FramePhase::touches;
     run_touches();
-    phase_ = 6;
+    phase_ = FramePhase::step;
     run_steps();
-    phase_ = 7;
+    phase_ = FramePhase::motion;
     run_motion();
-    phase_ = 8;
+    phase_ = FramePhase::outside;
     run_outside();
-    phase_ = 9;
+    phase_ = FramePhase::collisions;
     run_collisions();
-    phase_ = 10;
+    phase_ = FramePhase::animation;
     run_animation();
-    phase_ = 11;
+    phase_ = FramePhase::draw;
     run_draw();
-    phase_ = 12;
+    phase_ = FramePhase::end;
     end_of_frame();
-    phase_ = 0;
+    phase_ = FramePhase::none;
 }
 
 void Engine::run_async() {

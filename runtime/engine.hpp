@@ -1,13 +1,7 @@
 #pragma once
 // The engine: instances and their events, the frame loop, rooms, timelines,
-// collisions, input, random numbers and the score. One frame runs, for all
-// instances in creation order and each phase before the next:
-//   1 asynchronous service events   2 timeline moments   3 alarms
-//   4 key events   5 touch events   6 step   7 motion   8 leaving the room
-//   9 collisions   10 animation   11 drawing (room, then GUI)
-//   12 destroyed instances freed, then a requested room change.
-// An instance made in phases 1-5 steps and moves in the same frame; one made
-// later waits for the next frame.
+// collisions, input, random numbers and the score. One frame runs the phases
+// of FramePhase in order, each for all instances in creation order.
 
 #include "runtime/input.hpp"
 #include "runtime/instance.hpp"
@@ -28,6 +22,23 @@
 #include <vector>
 
 namespace rt {
+
+// The phases of one frame, in the order they run; none outside a frame.
+enum class FramePhase {
+    none,
+    async,     // asynchronous service events
+    timelines, // timeline moments due
+    alarms,
+    keys, // on-screen and physical keys
+    touches,
+    step, // an instance made before this phase steps and moves this frame
+    motion,
+    outside, // leaving the room
+    collisions,
+    animation,
+    draw, // the room, then the GUI layer
+    end,  // destroyed instances freed, then a requested room change
+};
 
 class Engine {
   public:
@@ -55,7 +66,9 @@ class Engine {
     // The frame an alarm set now must not be counted down in: this one while
     // its alarms have not all run yet, so an alarm set to n always fires n
     // frames later; 0 (no frame) otherwise.
-    std::uint64_t alarm_hold_frame() const { return phase_ >= 1 && phase_ <= 3 ? frame_ : 0; }
+    std::uint64_t alarm_hold_frame() const {
+        return phase_ >= FramePhase::async && phase_ <= FramePhase::alarms ? frame_ : 0;
+    }
 
     // ---- instances -------------------------------------------------------
     template <class T> T& create(double px, double py);
@@ -185,7 +198,7 @@ class Engine {
     bool running_ = false;
     bool started_ = false;
     std::uint64_t frame_ = 0;
-    int phase_ = 0; // current phase of the frame, 1-12; 0 outside a frame
+    FramePhase phase_ = FramePhase::none;
     double background_offset_ = 0;
 };
 
@@ -230,7 +243,7 @@ template <class T> T& Engine::change(Instance& inst) {
         fresh.xstart = inst.xstart;
         fresh.ystart = inst.ystart;
         fresh.birth_frame_ = frame_;
-        fresh.born_late_ = phase_ >= 6;
+        fresh.born_late_ = phase_ >= FramePhase::step;
         if (const char* s = T::static_type().default_sprite) fresh.sprite = &sprites_.get(s);
         graveyard_.push_back(std::move(slot));
         inst.destroyed_ = true;
