@@ -1,7 +1,7 @@
 #include "runtime/sound_names.hpp"
 
+#include "runtime/asset_error.hpp"
 #include "runtime/ini.hpp"
-#include "runtime/sprite.hpp"
 #include "runtime/synth.hpp"
 
 namespace rt {

@@ -4,6 +4,7 @@
 // looks like (its file, a text label per frame, a fill fraction) is kept as
 // the manifest's own key/value pairs for the platform that draws it.
 
+#include "runtime/asset_error.hpp"
 #include "runtime/types.hpp"
 
 #include <filesystem>
@@ -58,10 +59,6 @@ class SpriteBank {
     void load_ini(const IniFile& ini, const std::filesystem::path& file);
 
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
-};
-
-struct AssetError : std::runtime_error {
-    using std::runtime_error::runtime_error;
 };
 
 } // namespace rt

@@ -1,8 +1,8 @@
 #include "runtime/synth.hpp"
 
+#include "runtime/asset_error.hpp"
 #include "runtime/ini.hpp"
 #include "runtime/mix_limit.hpp"
-#include "runtime/sprite.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,16 +17,6 @@ namespace {
 // Each note of a tune fades out over its last moments, so notes stay apart
 // and the loop joins without a click.
 constexpr double kNoteRelease = 0.03;
-
-struct NamedWave {
-    const char* name;
-    Wave wave;
-};
-constexpr NamedWave kWaves[] = {{"square", Wave::square},
-                                {"triangle", Wave::triangle},
-                                {"sine", Wave::sine},
-                                {"saw", Wave::saw},
-                                {"noise", Wave::noise}};
 
 // "C5/8", "F#4/4", "Bb3/2.", "R/8": one pitch or a rest.
 bool parse_note(std::string_view token, Note& out) {
@@ -103,12 +93,6 @@ void add_body(std::vector<float>& out, const SoundRecipe& s, int rate) {
 }
 
 } // namespace
-
-std::optional<Wave> wave_named(std::string_view name) {
-    for (const NamedWave& w : kWaves)
-        if (name == w.name) return w.wave;
-    return std::nullopt;
-}
 
 static std::vector<SoundRecipe> read_sound_ini(const IniFile& ini,
                                                const std::filesystem::path& file);

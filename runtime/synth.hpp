@@ -11,7 +11,9 @@
 // A piece for several voices is a file of its own in the scores/ folder beside
 // the manifests, named after its sound (see synth_score.hpp).
 
+#include "runtime/asset_error.hpp"
 #include "runtime/synth_score.hpp"
+#include "runtime/wave.hpp"
 
 #include <cstddef>
 #include <filesystem>
@@ -23,13 +25,8 @@
 
 namespace rt {
 
-enum class Wave { square, triangle, sine, saw, noise };
-
 // The longest a sound may last, so a manifest cannot ask for gigabytes.
 inline constexpr double kMaxSoundSeconds = 240;
-inline constexpr int kMaxNoteDivision = 64; // a 1/64 note is the shortest
-
-std::optional<Wave> wave_named(std::string_view name);
 
 struct Note {
     double freq = 0;   // Hz; 0 for a rest

@@ -1,8 +1,6 @@
 #include "runtime/synth_score.hpp"
 
 #include "runtime/ini.hpp"
-#include "runtime/sprite.hpp"
-#include "runtime/synth.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -17,6 +17,9 @@
 // A looping piece wraps the tails of its last notes into its start, so the
 // loop has no seam.
 
+#include "runtime/asset_error.hpp"
+#include "runtime/wave.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -25,8 +28,6 @@
 #include <vector>
 
 namespace rt {
-
-enum class Wave;
 
 enum Drum : unsigned { kick = 1, snare = 2, hat = 4, open_hat = 8 };
 
@@ -55,6 +56,8 @@ struct Score {
 
     double seconds() const { return length * 240 / tempo; }
 };
+
+inline constexpr int kMaxNoteDivision = 64; // a 1/64 note is the shortest
 
 // "E4+G4/4.", "K+H/8", "R/2": a note without its place in time, into `out`'s
 // length and its pitches (or, for a drums voice, its drums).

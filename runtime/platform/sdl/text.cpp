@@ -1,7 +1,7 @@
 #include "runtime/platform/sdl/text.hpp"
 
+#include "runtime/asset_error.hpp"
 #include "runtime/ini.hpp"
-#include "runtime/sprite.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
