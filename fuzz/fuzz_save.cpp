@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rt::Engine& e = *b.engine;
     b.platform.memory.write_atomically(game::kSaveFile,
                                        std::string(reinterpret_cast<const char*>(data), size));
-    game::load_game(e);
+    game::load_game(e, game::control(e));
     const game::obj_control& c = game::control(e);
     require(stages::is_stage(c.stage));
     require(rt::is_whole_in(c.bullet, 0, game::kWeaponLevels));
@@ -51,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(c.bullets[n] == 0 || c.bullets[n] == 1);
 
     const std::string saved_text = [&] {
-        game::save_game(e);
+        game::save_game(e, game::control(e));
         return *b.platform.memory.read(game::kSaveFile).text;
     }();
-    game::load_game(e);
-    game::save_game(e);
+    game::load_game(e, game::control(e));
+    game::save_game(e, game::control(e));
     require(*b.platform.memory.read(game::kSaveFile).text == saved_text);
     return 0;
 }

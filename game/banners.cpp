@@ -1,8 +1,8 @@
 #include "game/banners.hpp"
 
-#include "game/game.hpp"
 #include "game/obj_MyPlane.hpp"
 #include "game/obj_control.hpp"
+#include "game/room_names.hpp"
 #include "runtime/engine.hpp"
 
 namespace game {
@@ -54,7 +54,7 @@ void obj_complete::reach_marker(rt::Instance& marker) {
 void obj_complete::on_alarm(int index) {
     if (index != 0) return;
     control(engine()).hp = kStartingHp;
-    engine().goto_room("rm_stage_end");
+    engine().goto_room(kResultRoom);
 }
 
 void add_banner_collisions(rt::Engine& e) {

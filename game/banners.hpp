@@ -51,4 +51,7 @@ class obj_banner_stop : public rt::Instance {
     void on_create() override { visible = false; }
 };
 
+// The banners' contacts, for install().
+void add_banner_collisions(rt::Engine& e);
+
 } // namespace game

@@ -25,7 +25,7 @@ void add_combat_collisions(rt::Engine& e) {
 
     // The player shot's side: at weapon level 3 it takes the plane's side.
     e.on_collision<obj_Player_Bullet, obj_MyPlane>(
-        [](obj_Player_Bullet& shot, obj_MyPlane& plane) { shot.touch_plane(plane); });
+        [](obj_Player_Bullet& shot, obj_MyPlane& plane) { shot.touch_plane(plane.stanga); });
 
     // The enemy's side: every kill is counted here.
     e.on_collision<Enemy, obj_MyPlane>([](Enemy& enemy, obj_MyPlane& plane) {

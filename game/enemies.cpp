@@ -6,7 +6,6 @@
 #include "game/obj_control.hpp"
 #include "game/player_shots.hpp"
 #include "game/progress.hpp"
-#include "game/spawn.hpp"
 #include "runtime/engine.hpp"
 
 namespace game {
@@ -70,14 +69,6 @@ void add_kill(rt::Engine& e, double score, bool experience) {
 
 const EnemyKind& enemy_kind(stages::Kind kind) {
     return kKinds[static_cast<std::size_t>(kind)];
-}
-
-rt::Instance& create_enemy(rt::Engine& e, stages::Kind kind, double x, double y) {
-    return enemy_kind(kind).make(e, x, y);
-}
-
-bool is_enemy(const rt::Instance& inst) {
-    return rt::Engine::counts_as<Enemy>(inst);
 }
 
 // ---- every kind -------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "game/menus.hpp"
 
 #include "game/obj_control.hpp"
+#include "game/room_names.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/whole_number.hpp"
 
@@ -27,7 +28,7 @@ void obj_new::on_touch_release() {
         return;
     }
     c.kils = 0;
-    e.goto_room("lv1");
+    e.goto_room(kStageRoom);
 }
 
 void obj_are_you::on_create() {
@@ -41,7 +42,7 @@ void obj_yes::on_touch_release() {
     e.destroy_all<obj_are_you>();
     e.destroy_all<obj_no>();
     control(e).reset_progress();
-    e.goto_room("lv1");
+    e.goto_room(kStageRoom);
     destroy();
 }
 
@@ -70,11 +71,11 @@ void obj_continue::place_for_stage() {
 }
 
 void obj_continue::on_touch_release() {
-    engine().goto_room("rm_buy");
+    engine().goto_room(kShopRoom);
 }
 
 void obj_training::on_touch_release() {
-    engine().goto_room("lv2");
+    engine().goto_room(kTrainingRoom);
 }
 
 void obj_exit::on_touch_release() {
@@ -83,7 +84,7 @@ void obj_exit::on_touch_release() {
 
 void obj_misiuniA::on_touch_release() {
     if (std::optional<int> frame = rt::whole_in(image_index, 1, kMissions))
-        engine().goto_room("lv" + std::to_string(*frame));
+        engine().goto_room(stage_room(*frame));
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "stages/stages.hpp"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace game {
 
@@ -82,7 +83,7 @@ void obj_control::on_game_start() {
 }
 
 void obj_control::on_alarm(int index) {
-    if (index == 0) load_game(engine());
+    if (index == 0) load_game(engine(), *this);
 }
 
 void obj_control::on_step() {
@@ -120,6 +121,12 @@ void obj_control::on_async(const rt::AsyncEvent& event) {
     } else if (*type == rt::ads_event::kInterstitialLoaded) {
         globals(engine()).interLoading = 0;
     }
+}
+
+obj_control& control(rt::Engine& e) {
+    obj_control* c = e.first<obj_control>();
+    if (!c) throw std::logic_error("obj_control does not exist");
+    return *c;
 }
 
 } // namespace game

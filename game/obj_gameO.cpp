@@ -1,13 +1,13 @@
 #include "game/obj_gameO.hpp"
 
 #include "game/obj_control.hpp"
+#include "game/room_names.hpp"
 #include "runtime/engine.hpp"
 
 namespace game {
 
 namespace {
 constexpr int kShownFor = 120;
-constexpr int kTrainingRoom = 3; // game over there leads back to the menu
 } // namespace
 
 void obj_gameO::on_create() {
@@ -19,7 +19,8 @@ void obj_gameO::on_alarm(int index) {
     if (index != 0) return;
     rt::Engine& e = engine();
     control(e).hp = kStartingHp;
-    e.goto_room(e.room_index() == kTrainingRoom ? "rm_main" : "rm_buy");
+    // A game over in training leads back to the menu.
+    e.goto_room(e.room_name() == kTrainingRoom ? kMainRoom : kShopRoom);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/hud_layout.hpp"
 #include "game/obj_control.hpp"
 #include "game/progress.hpp"
+#include "game/room_names.hpp"
 #include "game/shop.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/sprite.hpp"

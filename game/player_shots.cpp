@@ -1,6 +1,5 @@
 #include "game/player_shots.hpp"
 
-#include "game/obj_MyPlane.hpp"
 #include "game/obj_control.hpp"
 #include "game/progress.hpp"
 #include "runtime/engine.hpp"
@@ -75,8 +74,8 @@ void obj_Player_Bullet::on_step() {
     show(*row == 3 && stanga == 1 ? kLevel3Left : kMainShot[*row]);
 }
 
-void obj_Player_Bullet::touch_plane(const obj_MyPlane& plane) {
-    if (control(engine()).bullet == 3) stanga = plane.stanga;
+void obj_Player_Bullet::touch_plane(double plane_stanga) {
+    if (control(engine()).bullet == 3) stanga = plane_stanga;
 }
 
 void SideShot::on_step() {

@@ -9,8 +9,6 @@
 
 namespace game {
 
-class obj_MyPlane;
-
 // How a shot looks and flies.
 struct ShotLook {
     const char* sprite;
@@ -28,8 +26,9 @@ class obj_Player_Bullet : public rt::Instance {
     void on_create() override;
     void on_step() override;
     void on_outside_room() override { destroy(); }
-    // Contact with the plane: at weapon level 3 the main shot takes its side.
-    virtual void touch_plane(const obj_MyPlane& plane);
+    // Contact with the plane: at weapon level 3 the main shot takes its side,
+    // the plane's `stanga`.
+    virtual void touch_plane(double plane_stanga);
 
   protected:
     void show(const ShotLook& look);
@@ -38,7 +37,7 @@ class obj_Player_Bullet : public rt::Instance {
 class SideShot : public obj_Player_Bullet {
   public:
     void on_step() override;
-    void touch_plane(const obj_MyPlane&) override {}
+    void touch_plane(double) override {}
 
   protected:
     explicit SideShot(int row) : row_(row) {}

@@ -1,6 +1,7 @@
 #include "game/result_screen.hpp"
 
 #include "game/obj_control.hpp"
+#include "game/room_names.hpp"
 #include "game/save.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/whole_number.hpp"
@@ -105,16 +106,16 @@ void obj_next2::on_touch_release() {
     if (c.stage < stages::kLastStage) {
         c.kils = 0;
         c.stage += 1;
-        save_game(e);
-        e.goto_room("rm_buy");
+        save_game(e, c);
+        e.goto_room(kShopRoom);
     } else {
-        e.goto_room("rm_main");
+        e.goto_room(kMainRoom);
     }
 }
 
 void obj_retry::on_touch_release() {
     control(engine()).kils = 0;
-    engine().goto_room("lv1");
+    engine().goto_room(kStageRoom);
 }
 
 } // namespace game

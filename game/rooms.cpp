@@ -8,6 +8,7 @@
 #include "game/obj_muzic.hpp"
 #include "game/obj_set.hpp"
 #include "game/result_screen.hpp"
+#include "game/room_names.hpp"
 #include "game/scenery.hpp"
 #include "game/shop.hpp"
 #include "game/stage_driver.hpp"
@@ -73,10 +74,6 @@ void fill_missions(rt::RoomDef& room) {
     }
 }
 
-bool is_stage_room(const std::string& name) {
-    return name.rfind("lv", 0) == 0;
-}
-
 } // namespace
 
 void add_rooms(rt::Engine& e) {
@@ -86,30 +83,30 @@ void add_rooms(rt::Engine& e) {
         room.width = kRoomWidth;
         room.height = kRoomHeight;
         room.speed = kRoomSpeed;
-        const std::string n = name;
+        const std::string_view n = name;
         if (is_stage_room(n)) {
             room.background_sprite = "spr_sea";
             room.background_vspeed = 1; // slower than the islands drifting over it
         } else {
             room.background_sprite = "spr_menu_bg";
         }
-        if (n == "rm_loading") {
+        if (n == kLoadingRoom) {
             room.place<obj_control>(0, 0);
             room.place<obj_loading>(64, 288);
-        } else if (n == "rm_main") {
+        } else if (n == kMainRoom) {
             room.decals.push_back({"spr_title", 32, 300});
             fill_main_menu(room);
-        } else if (n == "rm_buy") {
+        } else if (n == kShopRoom) {
             fill_shop(room);
-        } else if (n == "rm_stage_end") {
+        } else if (n == kResultRoom) {
             fill_result(room);
-        } else if (n == "rm_misiuni") {
+        } else if (n == kMissionsRoom) {
             fill_missions(room);
-        } else if (n == "lv1") {
+        } else if (n == kStageRoom) {
             room.place<obj_level1>(0, 0);
             room.place<obj_stages1>(64, 256);
             room.place<obj_banner_stop>(64, 400);
-        } else if (n == "lv2") {
+        } else if (n == kTrainingRoom) {
             room.place<obj_level_trng>(0, 0);
             room.place<obj_training_hint>(0, 0);
         }
@@ -118,7 +115,7 @@ void add_rooms(rt::Engine& e) {
             room.place<obj_set>(0, 0);
             room.place<obj_MyPlane>(256, 560);
         }
-        if (n != "rm_loading") room.place<obj_muzic>(0, 0);
+        if (n != kLoadingRoom) room.place<obj_muzic>(0, 0);
         e.add_room(std::move(room));
     }
 }

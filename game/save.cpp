@@ -1,8 +1,7 @@
 #include "game/save.hpp"
 
-#include "game/game.hpp"
-#include "game/obj_control.hpp"
 #include "game/obj_save_notice.hpp"
+#include "game/progress.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/ini.hpp"
 #include "runtime/whole_number.hpp"
@@ -45,15 +44,15 @@ struct Key {
     Range range;
 };
 
-// The keys in the order they are written and read, with the field each holds.
-// A new game's progress gives the fallbacks.
-std::vector<std::pair<Key, double*>> keys(rt::Engine& e) {
-    obj_control& c = control(e);
+// The keys in the order they are written and read, with the field each holds
+// (read-only for a save). A new game's progress gives the fallbacks.
+template <class P> auto keys(rt::Engine& e, P& c) {
+    using Field = decltype(&c.stage);
     static const Progress fresh;
     auto of = [&](const char* name, double Progress::*field, Range range) {
-        return std::pair<Key, double*>{{name, fresh.*field, range}, &(c.*field)};
+        return std::pair<Key, Field>{{name, fresh.*field, range}, &(c.*field)};
     };
-    std::vector<std::pair<Key, double*>> out = {
+    std::vector<std::pair<Key, Field>> out = {
         of("misiuni", &Progress::misiuni, kMissions),
         of("bullet", &Progress::bullet, kWeapon),
         of("ship", &Progress::ship, kShip),
@@ -69,7 +68,7 @@ std::vector<std::pair<Key, double*>> keys(rt::Engine& e) {
 
 } // namespace
 
-void load_game(rt::Engine& e) {
+void load_game(rt::Engine& e, Progress& progress) {
     const rt::ReadResult file = e.storage().read(kSaveFile);
     if (file.unreadable()) {
         std::cerr << kSaveFile << ": cannot be read (" << file.error
@@ -77,16 +76,16 @@ void load_game(rt::Engine& e) {
         show_save_notice(e, kSaveUnreadableText);
     }
     const rt::IniFile ini = rt::IniFile::parse(file.text);
-    for (auto& [key, field] : keys(e)) {
+    for (auto& [key, field] : keys(e, progress)) {
         double v = ini.read_real(kSection, key.name, key.fallback);
         // NaN fails every bound; -0 is stored as 0.
         *field = !key.range.holds(v) ? key.fallback : v == 0 ? 0.0 : v;
     }
 }
 
-void save_game(rt::Engine& e) {
+void save_game(rt::Engine& e, const Progress& progress) {
     rt::IniFile ini;
-    for (auto& [key, field] : keys(e))
+    for (auto& [key, field] : keys(e, progress))
         ini.write_real(kSection, key.name, *field);
     // write_to gives the reason on stderr; the player gets one line.
     if (!ini.write_to(e.storage(), kSaveFile)) show_save_notice(e, kSaveFailedText);

@@ -1,9 +1,9 @@
 #include "game/shop.hpp"
 
 #include "game/button.hpp"
-#include "game/game.hpp"
 #include "game/globals.hpp"
 #include "game/obj_control.hpp"
+#include "game/room_names.hpp"
 #include "game/save.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/whole_number.hpp"
@@ -307,9 +307,10 @@ void press(rt::Engine& e, rt::Key key) {
 
 void release(rt::Engine& e, rt::Key key) {
     if (key == rt::Key::space || key == rt::Key::alt) {
-        control(e).kils = 0;
-        save_game(e);
-        e.goto_room(key == rt::Key::space ? "lv1" : "rm_main");
+        obj_control& c = control(e);
+        c.kils = 0;
+        save_game(e, c);
+        e.goto_room(key == rt::Key::space ? kStageRoom : kMainRoom);
     } else if (key == rt::Key::shift) {
         purchase_pass(e);
     }

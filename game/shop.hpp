@@ -81,8 +81,6 @@ class obj_lumina : public rt::Instance {
     void on_create() override { depth = -1; }
 };
 
-inline constexpr const char* kShopRoom = "rm_buy";
-
 // The shop's three on-screen keys, held by the HUD while it stands in the
 // shop: next (space) and back (alt) save and leave, for the stage or the main
 // menu; upgrade (shift) buys or takes up whatever the light is on.
@@ -93,5 +91,8 @@ void press(rt::Engine& e, rt::Key key);
 void release(rt::Engine& e, rt::Key key);
 void draw(rt::Engine& e, rt::Renderer& r);
 } // namespace shop_keys
+
+// The shop's contacts, for install().
+void add_shop_collisions(rt::Engine& e);
 
 } // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// Making enemies and banners by kind, for the spawn schedules.
+// Making enemies by kind, for the spawn schedules, and telling them apart.
 
 #include "runtime/instance.hpp"
 #include "stages/schedule.hpp"

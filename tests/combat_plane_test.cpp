@@ -2,6 +2,8 @@
 #include "combat_harness.hpp"
 #include "screens_harness.hpp"
 
+#include "game/room_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

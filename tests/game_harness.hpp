@@ -5,6 +5,7 @@
 #include "game/game.hpp"
 #include "game/globals.hpp"
 #include "game/obj_control.hpp"
+#include "game/save.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/platform/headless/headless.hpp"
 #include "runtime/platform/posix/folder_storage.hpp"

@@ -65,7 +65,7 @@ TEST(SaveFile, EachMissingKeyTakesItsDefault) {
     for (int n = 1; n <= 12; ++n)
         c.bulletN(n) = 1;
     write(g.save_file(), "[save]\nold=3\n");
-    game::load_game(g.e);
+    game::load_game(g.e, game::control(g.e));
     EXPECT_EQ(progress(g).misiuni, 0);
     EXPECT_EQ(progress(g).bullet, 0);
     EXPECT_EQ(progress(g).ship, 1);
@@ -105,7 +105,7 @@ TEST(SaveFile, RoundTripInKeyOrderWithExactValues) {
         c.bulletN(n) = owned[n - 1];
     c.hp = 16; // never stored
     c.magie = 3;
-    game::save_game(g.e);
+    game::save_game(g.e, game::control(g.e));
 
     const std::string text = slurp(g.save_file());
     std::vector<std::string> order;
@@ -234,14 +234,14 @@ TEST(SaveFile, FailedWriteKeepsTheOldFile) {
     test::Game g;
     g.boot();
     g.ctl().stage = 5;
-    game::save_game(g.e);
+    game::save_game(g.e, game::control(g.e));
     const std::string before = slurp(g.save_file());
     // The temporary file cannot be made: a folder has its name.
     std::filesystem::create_directory(g.save_file().parent_path() /
                                       rt::FolderStorage::temporary_name(game::kSaveFile));
     g.ctl().stage = 6;
     testing::internal::CaptureStderr();
-    game::save_game(g.e);
+    game::save_game(g.e, game::control(g.e));
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(slurp(g.save_file()), before);
     EXPECT_NE(err.find("save.ini"), std::string::npos);
@@ -251,7 +251,7 @@ TEST(SaveFile, WrittenInItsOwnKeyOrderOverAFileInAnother) {
     test::Game g;
     write(g.save_file(), "[save]\nbullet12=1\nscore=5\nstage=3\nold=7\nmisiuni=2\n[other]\nx=1\n");
     g.boot_past_load();
-    game::save_game(g.e);
+    game::save_game(g.e, game::control(g.e));
     std::vector<std::string> order;
     std::istringstream lines(slurp(g.save_file()));
     for (std::string line; std::getline(lines, line);)
@@ -337,7 +337,7 @@ TEST(SaveFile, AnUnreadableSaveIsToldStartsFreshAndIsKeptAside) {
 
             g.ctl().stage = 2;
             testing::internal::CaptureStderr();
-            game::save_game(g.e);
+            game::save_game(g.e, game::control(g.e));
             err = testing::internal::GetCapturedStderr();
             EXPECT_EQ(rt::IniFile::parse(slurp(g.save_file())).read_real("save", "stage", -1), 2);
             EXPECT_NE(err.find("save.ini.unreadable-"), std::string::npos) << err;

@@ -504,7 +504,7 @@ TEST(ShopKeys, KeyboardKeysActOnlyInTheShop) {
 // game started again from the file has the old score and items.
 TEST(Shop, APurchaseDoesNotSave) {
     ShopVisit shop(1001);
-    game::save_game(shop.g.e);
+    game::save_game(shop.g.e, game::control(shop.g.e));
     const std::optional<std::string> before = shop.g.e.storage().read(game::kSaveFile).text;
     ASSERT_TRUE(before);
     shop.open();

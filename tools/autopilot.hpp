@@ -4,6 +4,7 @@
 
 #include "game/obj_MyPlane.hpp"
 #include "game/obj_control.hpp"
+#include "game/room_names.hpp"
 #include "game/spawn.hpp"
 #include "runtime/engine.hpp"
 
@@ -51,7 +52,7 @@ inline void enter_stage(rt::Engine& e, int stage, int weapon, double hp) {
     ctl.bullet = weapon;
     ctl.hp = hp;
     ctl.kils = 0;
-    e.goto_room("lv1");
+    e.goto_room(game::kStageRoom);
 }
 
 // Plays the current stage from the stage room until the game leaves it (or
@@ -63,7 +64,7 @@ inline Result play_stage(rt::Engine& e, int stage, int weapon, double hp, long m
     std::set<rt::InstanceId> seen;
     Result r;
     r.stage = stage;
-    while (e.running() && e.room_name() == "lv1" && r.frames < max_frames) {
+    while (e.running() && e.room_name() == game::kStageRoom && r.frames < max_frames) {
         steer(e);
         e.frame();
         ++r.frames;
