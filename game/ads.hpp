@@ -14,7 +14,7 @@ rt::HouseAds house_ads();
 // Shows the interstitial if one has loaded; otherwise does nothing.
 void scr_showInterstitial(rt::Engine& e);
 
-// Adds a banner and is gone 15 frames later; the banner stays.
+// Adds a banner and is gone kLifetime frames later; the banner stays.
 class obj_ads : public rt::Instance {
     RT_OBJECT(obj_ads, nullptr)
   public:
@@ -24,7 +24,7 @@ class obj_ads : public rt::Instance {
     void on_alarm(int index) override;
 };
 
-// Shows the interstitial, when one is ready, two frames after it is made.
+// Shows the interstitial, when one is ready, kDelay frames after it is made.
 class obj_ins : public rt::Instance {
     RT_OBJECT(obj_ins, nullptr)
   public:

@@ -1,10 +1,10 @@
 #pragma once
-// The fourteen enemy kinds. Every kind flies in from its edge at 4 pixels per
-// frame and is removed uncounted past its removal line; a kill (shot down,
-// bombed or rammed) counts on obj_control. The one-hit kinds die to any shot;
-// the others have hit points, fire at intervals and take damage by the shot's
-// weapon level, with a hurt window after each damaging hit. What tells the
-// kinds apart is their row of the kind table (enemies.cpp).
+// The fourteen enemy kinds. Every kind flies in from its edge at one speed and
+// is removed uncounted past its removal line; a kill (shot down, bombed or
+// rammed) counts on obj_control. The one-hit kinds die to any shot; the others
+// have hit points, fire at intervals and take damage by the shot's weapon
+// level, with a hurt window after each damaging hit. What tells the kinds
+// apart is their row of the kind table (enemies.cpp).
 
 #include "runtime/instance.hpp"
 #include "stages/schedule.hpp"
@@ -21,7 +21,7 @@ struct EnemyKind {
     double hp; // 0 for a one-hit kind
     double score;
     EnemyFire fire;
-    bool twin;             // two aimed shots, 16 pixels either side
+    bool twin;             // two aimed shots, one either side
     double period;         // seconds between shots
     bool top_weapon_kills; // weapon levels 11 and 12 destroy it at once
     rt::Instance& (*make)(rt::Engine&, double, double);

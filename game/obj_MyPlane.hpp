@@ -1,9 +1,9 @@
 #pragma once
-// The player's plane. It flies toward a steering marker kept 128 pixels above
-// the finger, fires a volley every 15 frames while the finger is down, drops a
-// bomb on a tap of its on-screen bomb key, and loses a hit point on every
-// contact with an enemy or an enemy shot outside its 30 invulnerable frames.
-// With no hit points left it turns into obj_Explosion2.
+// The player's plane. It flies toward a steering marker kept above the finger,
+// fires volleys while the finger is down, drops a bomb on a tap of its
+// on-screen bomb key, and loses a hit point on every contact with an enemy or
+// an enemy shot, but for a few invulnerable frames after each hit. With no hit
+// points left it turns into obj_Explosion2.
 
 #include "game/hud_layout.hpp"
 #include "game/progress.hpp"

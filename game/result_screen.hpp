@@ -18,8 +18,8 @@ class obj_stage_menu : public rt::Instance {
     void on_step() override;
 };
 
-// The item shown 30 frames into the result room: the enemies shot down and
-// the number that passes the stage.
+// The first item obj_stage_menu brings in: the enemies shot down and the
+// number that passes the stage.
 class obj_nemy_kill : public rt::Instance {
     RT_OBJECT(obj_nemy_kill, "spr_nemy_kill")
   public:

@@ -16,10 +16,10 @@ inline constexpr const char* kResultRoom = "rm_stage_end";
 inline constexpr const char* kMissionsRoom = "rm_misiuni";
 
 inline constexpr const char* kRoomOrder[] = {
-    kLoadingRoom, kMainRoom, kStageRoom, kTrainingRoom, kShopRoom, kResultRoom, kMissionsRoom,
-    "lv3",        "lv4",     "lv5",      "lv6",         "lv7",     "lv8",       "lv9",
-    "lv10",       "lv11",    "lv12",     "lv13",        "lv14",    "lv15",      "lv16",
-    "lv17",       "lv18"};
+    kLoadingRoom,  kMainRoom, kStageRoom, kTrainingRoom, kShopRoom, kResultRoom,
+    kMissionsRoom, "lv3",     "lv4",      "lv5",         "lv6",     "lv7",
+    "lv8",         "lv9",     "lv10",     "lv11",        "lv12",    "lv13",
+    "lv14",        "lv15",    "lv16",     "lv17",        "lv18"};
 
 // The stage rooms are lv1 to lv18; mission button n leads to lv<n>.
 inline constexpr std::string_view kStageRoomPrefix = "lv";

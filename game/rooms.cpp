@@ -31,8 +31,8 @@ void fill_main_menu(rt::RoomDef& room) {
     room.place<obj_prom3>(344, 624);
 }
 
-// The shop: four rows of four items above the on-screen keys (which begin at
-// y 560); items are 96 x 96 and centred, with gaps so one light covers one item.
+// The shop's items stand centred in a grid above its on-screen keys, with gaps
+// so that one light covers one item.
 constexpr double kShopColumn[] = {64, 192, 320, 448};
 constexpr double kShopRow[] = {128, 240, 352, 464};
 
