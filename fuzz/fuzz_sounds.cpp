@@ -1,7 +1,7 @@
 // The sound manifests and scores: any text loads or stops with an asset
 // error, and whatever loads renders within its length cap and the [-1, 1]
 // range. Rendered at a low rate so that a run covers many inputs.
-#include "runtime/sprite.hpp"
+#include "runtime/asset_error.hpp"
 #include "runtime/synth.hpp"
 #include "runtime/synth_score.hpp"
 

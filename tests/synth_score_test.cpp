@@ -2,7 +2,7 @@
 // exactly, a loop's tails wrap into its start, and a malformed score stops
 // the game with one line naming the file, the section and the fault.
 #include "platform_test_files.hpp"
-#include "runtime/sprite.hpp"
+#include "runtime/asset_error.hpp"
 #include "runtime/synth.hpp"
 
 #include <gtest/gtest.h>

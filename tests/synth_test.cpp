@@ -1,7 +1,7 @@
 // Sounds made from the sound manifests: lengths, envelopes, pitch, tunes,
 // and manifests that stop the game.
 #include "platform_test_files.hpp"
-#include "runtime/sprite.hpp"
+#include "runtime/asset_error.hpp"
 #include "runtime/synth.hpp"
 
 #include <gtest/gtest.h>
