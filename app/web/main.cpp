@@ -1,7 +1,10 @@
 // The game in a phone's browser: reads the assets packed into the module,
-// opens the web platform on the page's canvas and runs the game on it.
-#include "app/web/test_hooks.hpp"
+// opens the web platform on the page's canvas and runs the game on it. Built
+// twice: the players' module, and the browser tests' one with the test hooks.
 #include "game/boot.hpp"
+#ifdef SKIES_TEST_HOOKS
+#include "app/web/test_hooks.hpp"
+#endif
 #include "runtime/platform/web/web_app.hpp"
 
 #include <emscripten.h>
@@ -31,7 +34,9 @@ int main() {
         p.ads = std::make_unique<rt::LocalAds>(game::make_ads(p.assets));
         p.engine = game::boot(p.web->platform(*p.ads), p.assets,
                               static_cast<std::uint64_t>(emscripten_random() * 4294967296.0));
+#ifdef SKIES_TEST_HOOKS
         web::install_test_hooks(*p.engine, *p.web, p.assets);
+#endif
         p.web->run(*p.engine);
     } catch (const std::exception& err) {
         std::cerr << "thirty_skies: " << err.what() << "\n";
