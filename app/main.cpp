@@ -1,20 +1,14 @@
 // The game's executable: reads the assets and settings, opens the desktop
 // platform and runs the game on it.
 //   thirty_skies [--assets DIR] [--frames N] [--seed N]
-#include "game/ads.hpp"
-#include "game/assets_used.hpp"
+#include "game/boot.hpp"
 #include "game/game.hpp"
-#include "game/settings.hpp"
-#include "runtime/ads_local.hpp"
-#include "runtime/engine.hpp"
-#include "runtime/platform/posix/folder_storage.hpp"
 #include "runtime/platform/sdl/desktop.hpp"
-#include "runtime/settings.hpp"
-#include "runtime/sound_names.hpp"
 
 #include <charconv>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -64,32 +58,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        rt::SpriteBank sprites;
-        sprites.load_dir(options->assets / "sprites");
-        std::set<std::string> sounds = rt::sound_names(options->assets / "sounds");
-        game::check_assets(options->assets, sprites, sounds);
-        namespace settings = game::settings;
-        const std::string settings_file = "settings.ini";
-        std::map<std::string, std::string> values = rt::read_settings(
-            rt::FolderStorage(options->assets).read(settings_file).text, settings::kRules,
-            (options->assets / settings_file).string(), std::cerr);
-        auto value = [&](const char* key, const std::string& fallback) {
-            auto it = values.find(key);
-            return it == values.end() ? fallback : it->second;
-        };
-        rt::sdl::Desktop desktop(
-            options->assets, sprites, {game::kRoomWidth, game::kRoomHeight},
-            std::stoi(value(settings::kAudioChunk, std::to_string(settings::kDefaultAudioChunk))));
-        rt::LocalAds ads(
-            rt::LocalAds::mode_named(value(settings::kAdsMode, settings::kDefaultAdsMode)));
-        ads.set_house_ads(game::house_ads());
-        rt::Engine engine(desktop.platform(ads), sprites);
-        engine.set_settings(values);
-        engine.seed(options->seed ? *options->seed : std::random_device{}());
-        engine.set_known_sounds(sounds);
-        game::install(engine);
-        engine.start();
-        desktop.run(engine, options->frames);
+        const game::Assets assets = game::load_assets(options->assets, std::cerr);
+        rt::sdl::Desktop desktop(assets.dir, assets.sprites, {game::kRoomWidth, game::kRoomHeight},
+                                 assets.audio_chunk());
+        rt::LocalAds ads = game::make_ads(assets);
+        std::unique_ptr<rt::Engine> engine = game::boot(
+            desktop.platform(ads), assets, options->seed ? *options->seed : std::random_device{}());
+        desktop.run(*engine, options->frames);
     } catch (const std::exception& e) {
         std::cerr << "thirty_skies: " << e.what() << "\n";
         return 1;

@@ -1,5 +1,6 @@
 // The save file as the player's disk may hold it: whatever the bytes, loading
 // gives values in their ranges, and saving them loads back the same.
+#include "game/boot.hpp"
 #include "game/game.hpp"
 #include "game/obj_control.hpp"
 #include "game/save.hpp"
@@ -10,21 +11,18 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
 namespace {
 
 struct Booted {
-    rt::SpriteBank sprites;
+    game::Assets assets =
+        game::load_assets(std::filesystem::path(SKIES_SOURCE_DIR) / "assets", std::cerr);
     rt::headless::HeadlessPlatform platform;
-    std::unique_ptr<rt::Engine> engine;
-    Booted() {
-        sprites.load_dir(std::string(SKIES_SOURCE_DIR) + "/assets/sprites");
-        engine = std::make_unique<rt::Engine>(platform.platform(), sprites);
-        game::install(*engine);
-        engine->start();
-    }
+    std::unique_ptr<rt::Engine> engine = game::boot(platform.platform(), assets, 1);
 };
 
 void require(bool ok) {

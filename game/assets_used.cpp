@@ -1,5 +1,6 @@
 #include "game/assets_used.hpp"
 
+#include "game/asset_folder.hpp"
 #include "runtime/ini.hpp"
 #include "runtime/sprite.hpp"
 
@@ -25,8 +26,8 @@ void check_assets(const std::filesystem::path& assets, const rt::SpriteBank& spr
     const std::string missing = first_missing_asset(sprites, sounds, fonts);
     if (missing.empty()) return;
     auto is = [&](const char* kind) { return missing.rfind(kind, 0) == 0; };
-    const std::filesystem::path where = is("sprite ")  ? assets / "sprites"
-                                        : is("sound ") ? assets / "sounds"
+    const std::filesystem::path where = is("sprite ")  ? assets / kSpritesFolder
+                                        : is("sound ") ? assets / kSoundsFolder
                                                        : font_manifest;
     throw rt::AssetError(where.string() + ": no " + missing + " is declared");
 }

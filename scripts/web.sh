@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The browser build: compiles the module with Debian's emscripten and lays out
-# the static site in build/web.
+# The browser build: compiles the modules with Debian's emscripten and lays out
+# the players' site in build/web and the browser tests' one in
+# build/web-test-site.
 #   scripts/web.sh build
 #   scripts/web.sh serve [--lan] [--port N]   builds, then serves the site
 set -euo pipefail
@@ -10,6 +11,7 @@ what=${1:-build}
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)"
 node web/site.mjs build/web-obj/app/web build/web
+node web/site.mjs build/web-obj/app/web build/web-test-site --test
 case "$what" in
 build) ;;
 serve) exec node web/serve.mjs build/web "$@" ;;

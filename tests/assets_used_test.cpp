@@ -2,6 +2,7 @@
 // code names, and the game's own manifests declare every one.
 #include "game/assets_used.hpp"
 #include "game_harness.hpp"
+#include "runtime/sound_names.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // A headless game for scenario tests: the real rooms, sprites and sounds on
 // the recording platform, with a fresh save folder per test.
 
+#include "game/boot.hpp"
 #include "game/game.hpp"
 #include "game/globals.hpp"
 #include "game/obj_control.hpp"
@@ -9,23 +10,24 @@
 #include "runtime/engine.hpp"
 #include "runtime/platform/headless/headless.hpp"
 #include "runtime/platform/posix/folder_storage.hpp"
-#include "runtime/sound_names.hpp"
 
 #include <atomic>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
 namespace test {
 
+// The game's asset folder, read once for every test.
+inline const game::Assets& game_assets() {
+    static const game::Assets assets =
+        game::load_assets(std::filesystem::path(SKIES_SOURCE_DIR) / "assets", std::cerr);
+    return assets;
+}
 inline const rt::SpriteBank& game_sprites() {
-    static const rt::SpriteBank bank = [] {
-        rt::SpriteBank b;
-        b.load_dir(std::filesystem::path(SKIES_SOURCE_DIR) / "assets" / "sprites");
-        return b;
-    }();
-    return bank;
+    return game_assets().sprites;
 }
 
 struct Game {
@@ -38,12 +40,7 @@ struct Game {
     // `ads`, when given, stands in for the scripted ads service.
     explicit Game(std::uint64_t seed = 1, rt::OsType os = rt::OsType::linux,
                   rt::AdsService* ads = nullptr)
-        : engine(make_engine(os, ads)), e(*engine) {
-        e.seed(seed);
-        e.set_known_sounds(
-            rt::sound_names(std::filesystem::path(SKIES_SOURCE_DIR) / "assets" / "sounds"));
-        game::install(e);
-    }
+        : engine(make_engine(seed, os, ads)), e(*engine) {}
     ~Game() {
         engine.reset();
         std::error_code ec;
@@ -57,11 +54,12 @@ struct Game {
         std::filesystem::create_directories(dir);
         return dir;
     }
-    std::unique_ptr<rt::Engine> make_engine(rt::OsType os, rt::AdsService* ads) {
+    std::unique_ptr<rt::Engine> make_engine(std::uint64_t seed, rt::OsType os,
+                                            rt::AdsService* ads) {
         platform.os = os;
         if (ads) platform.ads = ads;
         platform.storage = &files;
-        return std::make_unique<rt::Engine>(platform.platform(), game_sprites());
+        return game::boot(platform.platform(), game_assets(), seed, game::Start::later);
     }
     std::filesystem::path save_file() const { return dir / game::kSaveFile; }
 

@@ -2,14 +2,18 @@
 // A simple built-in player for headless runs: the finger stays down and
 // steers the plane under the nearest enemy ahead of it.
 
+#include "game/boot.hpp"
 #include "game/obj_MyPlane.hpp"
 #include "game/obj_control.hpp"
 #include "game/room_names.hpp"
 #include "game/spawn.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/platform/headless/headless.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -79,6 +83,31 @@ inline Result play_stage(rt::Engine& e, int stage, int weapon, double hp, long m
     r.rating = ctl.procentaj_disp;
     r.room = e.room_name();
     return r;
+}
+
+inline constexpr long kStageFrameLimit = 30 * 60 * 20; // twenty minutes of play
+
+// A fresh game on `assets`, headless and silent, started and past its save
+// load, plays `stage` as play_stage() does. The headless platform keeps its
+// files in memory: a simulation never touches a player's save.
+inline Result simulate_stage(const game::Assets& assets, std::uint64_t seed, int stage, int weapon,
+                             double hp, long max_frames = kStageFrameLimit) {
+    rt::headless::HeadlessPlatform platform;
+    platform.renderer.record = false;
+    std::unique_ptr<rt::Engine> e = game::boot(platform.platform(), assets, seed);
+    for (int i = 0; i < game::obj_control::kSaveLoadDelay; ++i)
+        e->frame();
+    return play_stage(*e, stage, weapon, hp, max_frames);
+}
+
+// The simulator's one line for a stage played:
+//   stage=S created=N kills=K rating=R room=NAME frames=F peak=P
+inline std::string outcome_line(const Result& r) {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "stage=%d created=%zu kills=%.0f rating=%.0f room=%s frames=%ld peak=%d", r.stage,
+                  r.created, r.kills, r.rating, r.room.c_str(), r.frames, r.peak_instances);
+    return line;
 }
 
 } // namespace autopilot

@@ -1,12 +1,7 @@
 // Plays one stage headless, from the stage room to the result room (or to game
 // over), with the built-in player of autopilot.hpp. Prints one line:
-//   stage=S created=N kills=K rating=R room=NAME frames=F
+//   stage=S created=N kills=K rating=R room=NAME frames=F peak=P
 #include "autopilot.hpp"
-#include "game/game.hpp"
-#include "game/obj_control.hpp"
-#include "runtime/engine.hpp"
-#include "runtime/platform/headless/headless.hpp"
-#include "runtime/sound_names.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +16,7 @@ struct Options {
     std::uint64_t seed = 1;
     int weapon = 0;
     int hp = 4;
-    long max_frames = 30 * 60 * 20; // twenty minutes of play
+    long max_frames = autopilot::kStageFrameLimit;
     std::filesystem::path assets = SKIES_ASSETS_DIR;
 };
 
@@ -64,26 +59,14 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     Options o = parse(argc, argv);
-    rt::SpriteBank sprites;
     try {
-        sprites.load_dir(o.assets / "sprites");
+        const game::Assets assets = game::load_assets(o.assets, std::cerr);
+        std::puts(autopilot::outcome_line(autopilot::simulate_stage(assets, o.seed, o.stage,
+                                                                    o.weapon, o.hp, o.max_frames))
+                      .c_str());
     } catch (const std::exception& err) {
         std::cerr << err.what() << "\n";
         return 1;
     }
-    rt::headless::HeadlessPlatform platform;
-    platform.renderer.record = false;
-    rt::Engine e(platform.platform(), sprites);
-    e.set_known_sounds(rt::sound_names(o.assets / "sounds"));
-    // The headless platform keeps its files in memory: a simulation never
-    // touches a player's save.
-    e.seed(o.seed);
-    game::install(e);
-    e.start();
-    for (int i = 0; i < game::obj_control::kSaveLoadDelay; ++i)
-        e.frame(); // past the save-file load
-    autopilot::Result r = autopilot::play_stage(e, o.stage, o.weapon, o.hp, o.max_frames);
-    std::printf("stage=%d created=%zu kills=%.0f rating=%.0f room=%s frames=%ld peak=%d\n", r.stage,
-                r.created, r.kills, r.rating, r.room.c_str(), r.frames, r.peak_instances);
     return 0;
 }

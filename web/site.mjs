@@ -1,8 +1,10 @@
 // Lays out the static site from the built module and the game's files:
-//   node web/site.mjs MODULE_DIR OUT_DIR
+//   node web/site.mjs MODULE_DIR OUT_DIR [--test]
 // index page, module, pictures, fonts, the web app manifest with icons drawn
 // from the game's own pictures, and a service worker that caches every file
-// of this build under a version made from their contents.
+// of this build under a version made from their contents. With --test, the
+// browser tests' site instead: its page runs the test module (skies_test)
+// and the test hooks' script, test.js.
 import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -11,9 +13,11 @@ import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..');
-const [moduleDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const args = process.argv.slice(2);
+const forTests = args.includes('--test');
+const [moduleDir, outDir] = args.filter((a) => a !== '--test').map((p) => path.resolve(p));
 if (!moduleDir || !outDir) {
-  console.error('usage: node web/site.mjs MODULE_DIR OUT_DIR');
+  console.error('usage: node web/site.mjs MODULE_DIR OUT_DIR [--test]');
   process.exit(2);
 }
 
@@ -23,8 +27,17 @@ const copy = (from, to) => {
 };
 
 fs.rmSync(outDir, { recursive: true, force: true });
-for (const f of ['index.html', 'boot.js', 'manifest.webmanifest']) copy(path.join(here, f), path.join(outDir, f));
-for (const f of ['skies.js', 'skies.wasm']) copy(path.join(moduleDir, f), path.join(outDir, f));
+for (const f of ['boot.js', 'manifest.webmanifest']) copy(path.join(here, f), path.join(outDir, f));
+const module = forTests ? 'skies_test' : 'skies';
+for (const f of [`${module}.js`, `${module}.wasm`]) copy(path.join(moduleDir, f), path.join(outDir, f));
+// The tests' page is the players' one with the test module and its hooks.
+const page = fs.readFileSync(path.join(here, 'index.html'), 'utf8');
+const moduleTag = '<script src="skies.js" async></script>';
+if (!page.includes(moduleTag)) throw new Error(`index.html does not load the module by ${moduleTag}`);
+fs.writeFileSync(path.join(outDir, 'index.html'), forTests
+  ? page.replace(moduleTag, `<script src="test.js"></script>\n<script src="${module}.js" async></script>`)
+  : page);
+if (forTests) copy(path.join(here, 'test.js'), path.join(outDir, 'test.js'));
 
 const sprites = path.join(root, 'assets', 'sprites');
 for (const f of fs.readdirSync(sprites).filter((f) => f.endsWith('.svg')).sort())

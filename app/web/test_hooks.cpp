@@ -1,9 +1,6 @@
 #include "app/web/test_hooks.hpp"
 
-#include "game/game.hpp"
 #include "game/obj_control.hpp"
-#include "runtime/platform/headless/headless.hpp"
-#include "runtime/sound_names.hpp"
 #include "tools/autopilot.hpp"
 
 #include <emscripten.h>
@@ -16,14 +13,14 @@ namespace web {
 
 namespace {
 
-struct Hooked {
+// The page's game as the hooks reach it.
+struct PageUnderTest {
     rt::Engine* engine = nullptr;
     rt::web::WebApp* app = nullptr;
-    const rt::SpriteBank* sprites = nullptr;
-    std::filesystem::path assets;
-    std::string text; // the last answer, alive until the next call
+    const game::Assets* assets = nullptr;
+    std::string answer; // the last one, alive until the next call
 };
-Hooked hooked;
+PageUnderTest page;
 
 std::string json_number(double v) {
     char buf[32];
@@ -33,21 +30,20 @@ std::string json_number(double v) {
 
 } // namespace
 
-void install_test_hooks(rt::Engine& e, rt::web::WebApp& app, const rt::SpriteBank& sprites,
-                        const std::filesystem::path& assets) {
-    hooked = {&e, &app, &sprites, assets, {}};
+void install_test_hooks(rt::Engine& e, rt::web::WebApp& app, const game::Assets& assets) {
+    page = {&e, &app, &assets, {}};
 }
 
 } // namespace web
 
-using web::hooked;
+using web::page;
 
 extern "C" {
 
 // {"room":..., "frame":..., "running":..., the player's progress, the plane's
 // place and how many instances of each type live.
 EMSCRIPTEN_KEEPALIVE const char* skies_state() {
-    rt::Engine& e = *hooked.engine;
+    rt::Engine& e = *page.engine;
     const game::obj_control& c = game::control(e);
     std::map<std::string, int> counts;
     const rt::Instance* plane = nullptr;
@@ -74,8 +70,8 @@ EMSCRIPTEN_KEEPALIVE const char* skies_state() {
         sep = ",";
     }
     out << "}}";
-    hooked.text = out.str();
-    return hooked.text.c_str();
+    page.answer = out.str();
+    return page.answer.c_str();
 }
 
 // The recent frames' times in milliseconds, as a JSON array.
@@ -83,50 +79,37 @@ EMSCRIPTEN_KEEPALIVE const char* skies_frame_times() {
     std::ostringstream out;
     out << "[";
     const char* sep = "";
-    for (float t : hooked.app->frame_times()) {
+    for (float t : page.app->frame_times()) {
         out << sep << t;
         sep = ",";
     }
     out << "]";
-    hooked.text = out.str();
-    return hooked.text.c_str();
+    page.answer = out.str();
+    return page.answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void skies_goto_room(const char* name) {
-    hooked.engine->goto_room(name);
+    page.engine->goto_room(name);
 }
 
 EMSCRIPTEN_KEEPALIVE void skies_set_score(double score) {
-    hooked.engine->score = score;
+    page.engine->score = score;
 }
 
 // Enters the stage room at `stage` with weapon level `weapon`; with
 // `steered`, the built-in player steers from then on.
 EMSCRIPTEN_KEEPALIVE void skies_start_stage(int stage, int weapon, double hp, int steered) {
-    autopilot::enter_stage(*hooked.engine, stage, weapon, hp);
-    hooked.app->before_frame = steered ? std::function<void(rt::Engine&)>(autopilot::steer)
-                                       : std::function<void(rt::Engine&)>();
+    autopilot::enter_stage(*page.engine, stage, weapon, hp);
+    page.app->before_frame = steered ? std::function<void(rt::Engine&)>(autopilot::steer)
+                                     : std::function<void(rt::Engine&)>();
 }
 
 // One stage played headless by the built-in player, as the desktop's
 // simulator plays it, in the same words.
 EMSCRIPTEN_KEEPALIVE const char* skies_simulate(int stage, double seed, int weapon, double hp) {
-    rt::headless::HeadlessPlatform platform;
-    platform.renderer.record = false;
-    rt::Engine e(platform.platform(), *hooked.sprites);
-    e.set_known_sounds(rt::sound_names(hooked.assets / "sounds"));
-    e.seed(static_cast<std::uint64_t>(seed));
-    game::install(e);
-    e.start();
-    for (int i = 0; i < game::obj_control::kSaveLoadDelay; ++i)
-        e.frame(); // past the save-file load
-    autopilot::Result r = autopilot::play_stage(e, stage, weapon, hp, 30 * 60 * 20);
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "stage=%d created=%zu kills=%.0f rating=%.0f room=%s frames=%ld peak=%d", r.stage,
-                  r.created, r.kills, r.rating, r.room.c_str(), r.frames, r.peak_instances);
-    hooked.text = line;
-    return hooked.text.c_str();
+    page.answer = autopilot::outcome_line(autopilot::simulate_stage(
+        *page.assets, static_cast<std::uint64_t>(seed), stage, weapon, hp));
+    return page.answer.c_str();
 }
 
 } // extern "C"

@@ -1,16 +1,13 @@
 #pragma once
-// What the page lets its tests and benchmark see and do. The state is
-// read-only and always there; the page passes the driving calls on only
-// when it is opened for a test.
+// What the browser tests' module lets the tests and the benchmark see and do:
+// the game's state, and calls that drive it. The players' module has none.
 
+#include "game/boot.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/platform/web/web_app.hpp"
 
-#include <filesystem>
-
 namespace web {
 
-void install_test_hooks(rt::Engine& e, rt::web::WebApp& app, const rt::SpriteBank& sprites,
-                        const std::filesystem::path& assets);
+void install_test_hooks(rt::Engine& e, rt::web::WebApp& app, const game::Assets& assets);
 
 } // namespace web

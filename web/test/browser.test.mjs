@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launch, phone, phonePage, repo, roomToPage, serve, state, waitForState } from './harness.mjs';
+import { launch, phone, phonePage, repo, roomToPage, serve, site, state, waitForState } from './harness.mjs';
 
 const shots = path.join(repo, 'build', 'web-test');
 fs.mkdirSync(shots, { recursive: true });
@@ -366,5 +366,15 @@ describe('the same game as the desktop', () => {
         assert.equal(web, desktop);
       }
     });
+  });
+});
+
+describe('the players\' site', () => {
+  test('carries no test code: no hooks in its module, no test script', () => {
+    const files = fs.readdirSync(site, { recursive: true });
+    assert.ok(files.includes('skies.js'), `no module in ${site}`);
+    assert.deepEqual(files.filter((f) => /test/i.test(f)), []);
+    for (const f of ['index.html', 'boot.js', 'skies.js', 'sw.js'])
+      assert.doesNotMatch(fs.readFileSync(path.join(site, f), 'utf8'), /_skies_\w+|skiesTest|test\.js/, f);
   });
 });

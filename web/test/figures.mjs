@@ -1,7 +1,8 @@
 // The web build's figures, each the median of several runs in headless
 // chromium as a phone (not a test: the machine is shared and noisy).
 //   node figures.mjs [--runs N] [--seconds S]
-// 1. the whole site's download, each file gzipped;
+// 1. the players' site's download, each file gzipped (the pages run on the
+//    tests' site, for its hooks);
 // 2. from navigation to the first drawn frame, on a fresh profile;
 // 3. logic and drawing per frame in stage 30 with weapon level 12 (the
 //    built-in player steering): median and 99th percentile.

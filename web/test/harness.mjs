@@ -8,7 +8,9 @@ import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repo = path.resolve(here, '..', '..');
+// The players' site, and the tests' one, whose page runs the test module.
 export const site = process.env.SKIES_SITE || path.join(repo, 'build', 'web');
+export const testSite = process.env.SKIES_TEST_SITE || path.join(repo, 'build', 'web-test-site');
 
 export const phone = {
   width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
@@ -16,7 +18,7 @@ export const phone = {
 
 // Starts the static server on a free port; resolves to { url, pid, stop }.
 // `nodeArgs` go to node before the server's script, `env` adds to its environment.
-export function serve(dir = site, { nodeArgs = [], env = {} } = {}) {
+export function serve(dir = testSite, { nodeArgs = [], env = {} } = {}) {
   return new Promise((resolve, reject) => {
     const child = spawn(process.execPath,
       [...nodeArgs, path.join(repo, 'web', 'serve.mjs'), dir, '--port', '0'],
