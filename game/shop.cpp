@@ -71,6 +71,7 @@ struct SkilsOffer {
     double value;
     double price;
 };
+// The hit-point rows come first: the steps up from kStartingHp, in order.
 constexpr SkilsOffer kSkilsOffers[] = {
     {1, false, 8, 250}, {2, false, 12, 500}, {3, false, 16, 1000},
     {4, true, 1, 200},  {5, true, 2, 400},   {6, true, 3, 800},
@@ -118,12 +119,20 @@ int weapon_offered(double frame) {
     return 0;
 }
 
-// The hit-point item's frame for hp, or -1 where no row holds it.
+// The hit-point item's frame for hp: hp counts as the lowest step at or above
+// it, and the item sells the step after that one (full from the last); -1
+// below the start or above the top step.
 int hp_frame(double hp) {
-    if (hp == kStartingHp) return 1;
-    if (hp > kStartingHp && hp <= 8) return 2;
-    if (hp > 8 && hp <= 12) return 3;
-    if (hp > 12 && hp <= 16) return obj_skils::kFullHp;
+    if (hp == kStartingHp) return kSkilsOffers[0].frame;
+    double below = kStartingHp;
+    for (std::size_t i = 0; i < std::size(kSkilsOffers) && !kSkilsOffers[i].bombs; ++i) {
+        const double step = kSkilsOffers[i].value;
+        if (hp > below && hp <= step) {
+            const bool top = i + 1 == std::size(kSkilsOffers) || kSkilsOffers[i + 1].bombs;
+            return top ? obj_skils::kFullHp : kSkilsOffers[i + 1].frame;
+        }
+        below = step;
+    }
     return -1;
 }
 
@@ -133,7 +142,8 @@ int bomb_frame(double magie) {
     return -1;
 }
 
-bool lit(rt::Engine& e, const rt::Instance& item) {
+// Whether the selection light is on the item.
+bool is_selected(rt::Engine& e, const rt::Instance& item) {
     rt::Box mine;
     if (!item.collision_box(mine)) return false;
     bool any = false;
@@ -248,9 +258,9 @@ namespace {
 
 // Sells each item of type T the light is on, if the score and pilot level
 // allow, else plays the refusal; then runs `after` on it.
-template <class T, class After> void sell_lit(rt::Engine& e, After after) {
+template <class T, class After> void sell_selected(rt::Engine& e, After after) {
     e.each<T>([&](T& item) {
-        if (!lit(e, item)) return;
+        if (!is_selected(e, item)) return;
         if (const std::optional<Offer> o = item.offer()) {
             if (judge(e, *o).sells()) {
                 e.score -= o->price;
@@ -265,12 +275,12 @@ template <class T, class After> void sell_lit(rt::Engine& e, After after) {
 }
 
 // Buys or takes up whatever the light is on, then puts the light out.
-void purchase_pass(rt::Engine& e) {
+void upgrade_selected(rt::Engine& e) {
     auto nothing = [](ShopItem&) {};
-    sell_lit<obj_skils>(e, nothing);
-    sell_lit<obj_ships>(e, nothing);
+    sell_selected<obj_skils>(e, nothing);
+    sell_selected<obj_ships>(e, nothing);
     // An owned weapon, just bought or not, is taken into use for nothing.
-    sell_lit<obj_weapon>(e, [&e](obj_weapon& item) {
+    sell_selected<obj_weapon>(e, [&e](obj_weapon& item) {
         for (int k = 1; k <= kWeaponLevels; ++k) {
             if (item.image_index == obj_weapon::kOwned + k) {
                 control(e).bullet = k;
@@ -311,7 +321,7 @@ void release(rt::Engine& e, rt::Key key) {
         save_game(e);
         e.goto_room(key == rt::Key::space ? "lv1" : "rm_main");
     } else if (key == rt::Key::shift) {
-        purchase_pass(e);
+        upgrade_selected(e);
     }
 }
 
