@@ -3,6 +3,7 @@
 #include "game/ads.hpp"
 #include "game/hud_layout.hpp"
 #include "game/obj_control.hpp"
+#include "game/palette.hpp"
 #include "game/progress.hpp"
 #include "game/shop.hpp"
 #include "runtime/engine.hpp"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr const char* kFont = "fnt_hud";
 constexpr const char* kCaptionFont = "fnt_tiny";
-constexpr rt::Color kWhite{255, 255, 255, 255};
-constexpr rt::Color kCaptionInk{176, 196, 224, 255};
 
 // The experience bar is full at this value, which stands for a level band's need.
 constexpr double kExprBarFull = 100;
@@ -34,7 +33,7 @@ void draw(rt::Engine& e, rt::Renderer& r, const char* name, double frame, hud::A
 }
 
 void text(rt::Renderer& r, hud::At at, const std::string& s) {
-    r.draw_text(kFont, at.x, at.y, s, kWhite);
+    r.draw_text(kFont, at.x, at.y, s, palette::kWhite);
 }
 
 } // namespace
@@ -95,7 +94,7 @@ void obj_set::on_draw_gui(rt::Renderer& r) {
     if (rt::is_whole_in(c.magie, 1, kMostBombs))
         draw(e, r, "spr_bonus_dr", c.magie, {hud::kBombKey.x, hud::kBombKey.y});
     for (const hud::Caption& cap : hud::kCaptions)
-        r.draw_text(kCaptionFont, cap.at.x, cap.at.y, cap.text, kCaptionInk, cap.align);
+        r.draw_text(kCaptionFont, cap.at.x, cap.at.y, cap.text, palette::kSteel, cap.align);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/game.hpp"
 #include "game/globals.hpp"
 #include "game/obj_control.hpp"
+#include "game/palette.hpp"
 #include "game/save.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/whole_number.hpp"
@@ -38,12 +39,12 @@ constexpr TagStyle kTag{"fnt_small",
                         36,
                         -35,
                         1,
-                        {0, 0, 0, 200},
-                        {255, 214, 96, 255},
-                        {255, 110, 100, 255},
-                        {150, 235, 160, 255},
-                        {235, 240, 250, 255},
-                        {255, 110, 100, 255}};
+                        palette::kShadow,
+                        palette::kGold,
+                        palette::kRed,
+                        palette::kGreen,
+                        palette::kPale,
+                        palette::kRed};
 constexpr const char* kBadge = "spr_badge";
 enum BadgeFrame { kBadgeBuy = 0, kBadgeRefused = 1, kBadgePaid = 2 };
 constexpr const char* kOwnedText = "OWNED";
