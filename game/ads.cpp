@@ -1,6 +1,7 @@
 #include "game/ads.hpp"
 
 #include "game/globals.hpp"
+#include "game/palette.hpp"
 #include "game/scenery.hpp"
 #include "runtime/engine.hpp"
 
@@ -11,7 +12,8 @@ rt::HouseAds house_ads() {
     return {{{picture(obj_prom1::static_type()), "ROCKET RUN", "Fly a rocket through the stars"},
              {picture(obj_prom2::static_type()), "GEM TUMBLE", "Match gems, set off cascades"},
              {picture(obj_prom3::static_type()), "STREET DASH", "Race the city's night streets"}},
-            "spr_ad_card"};
+            "spr_ad_card",
+            {palette::kWhite, palette::kGold, palette::kSteel}};
 }
 
 void scr_showInterstitial(rt::Engine& e) {

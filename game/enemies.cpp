@@ -7,6 +7,7 @@
 #include "game/player_shots.hpp"
 #include "game/progress.hpp"
 #include "runtime/engine.hpp"
+#include "stages/kind.hpp"
 
 namespace game {
 
@@ -22,25 +23,25 @@ using E = EnemyKind;
 // One row per kind, in the order of stages::Kind. Period in seconds; the last
 // flag: weapon levels 11 and 12 destroy it at once.
 // clang-format off
-constexpr EnemyKind kKinds[] = {
-//   edge        hp  score  fire          twin   period  top_weapon_kills
-    {E::top,     0,  5,     F::nothing,   false, 0,      false, &make<obj_Enemy1>},
-    {E::bottom,  0,  5,     F::nothing,   false, 0,      false, &make<obj_Enemy1prim>},
-    {E::top,     2,  10,    F::straight,  false, 3,      false, &make<obj_Enemy2>},
-    {E::top,     3,  15,    F::aimed,     false, 4,      false, &make<obj_Enemy3>},
-    {E::bottom,  3,  15,    F::aimed,     false, 4,      false, &make<obj_enemy3prim>},
-    {E::nearest, 2,  10,    F::aimed,     false, 3,      false, &make<obj_Enemy4>},
-    {E::top,     4,  20,    F::straight,  false, 4,      true,  &make<obj_enemy5>},
-    {E::bottom,  4,  20,    F::aimed,     false, 4,      true,  &make<obj_enemy5prim>},
-    {E::top,     6,  30,    F::aimed,     false, 4,      false, &make<obj_enemy6>},
-    {E::bottom,  6,  30,    F::aimed,     false, 4,      false, &make<obj_enemy6prim>},
-    {E::top,     8,  35,    F::straight,  false, 3,      false, &make<obj_enemy7>},
-    {E::top,     8,  35,    F::homing,    false, 4,      false, &make<obj_enemy8>},
-    {E::bottom,  8,  35,    F::homing,    false, 4,      false, &make<obj_enemy8prim>},
-    {E::top,     12, 40,    F::aimed,     true,  4,      false, &make<obj_enemy_boss>},
+constexpr EnemyKind kEnemyKinds[] = {
+//   entry           hp  score  fire          twin   period  top_weapon_kills
+    {E::kinds_edge,   0,  5,     F::nothing,   false, 0,      false, &make<obj_Enemy1>},
+    {E::kinds_edge,   0,  5,     F::nothing,   false, 0,      false, &make<obj_Enemy1prim>},
+    {E::kinds_edge,   2,  10,    F::straight,  false, 3,      false, &make<obj_Enemy2>},
+    {E::kinds_edge,   3,  15,    F::aimed,     false, 4,      false, &make<obj_Enemy3>},
+    {E::kinds_edge,   3,  15,    F::aimed,     false, 4,      false, &make<obj_enemy3prim>},
+    {E::nearer_edge,  2,  10,    F::aimed,     false, 3,      false, &make<obj_Enemy4>},
+    {E::kinds_edge,   4,  20,    F::straight,  false, 4,      true,  &make<obj_enemy5>},
+    {E::kinds_edge,   4,  20,    F::aimed,     false, 4,      true,  &make<obj_enemy5prim>},
+    {E::kinds_edge,   6,  30,    F::aimed,     false, 4,      false, &make<obj_enemy6>},
+    {E::kinds_edge,   6,  30,    F::aimed,     false, 4,      false, &make<obj_enemy6prim>},
+    {E::kinds_edge,   8,  35,    F::straight,  false, 3,      false, &make<obj_enemy7>},
+    {E::kinds_edge,   8,  35,    F::homing,    false, 4,      false, &make<obj_enemy8>},
+    {E::kinds_edge,   8,  35,    F::homing,    false, 4,      false, &make<obj_enemy8prim>},
+    {E::kinds_edge,   12, 40,    F::aimed,     true,  4,      false, &make<obj_enemy_boss>},
 };
 // clang-format on
-static_assert(std::size(kKinds) == static_cast<std::size_t>(stages::Kind::boss) + 1);
+static_assert(std::size(kEnemyKinds) == static_cast<std::size_t>(stages::Kind::boss) + 1);
 
 constexpr double kSpeed = 4;
 constexpr double kBottomRemovalLine = -40;
@@ -68,20 +69,17 @@ void add_kill(rt::Engine& e, double score, bool experience) {
 } // namespace
 
 const EnemyKind& enemy_kind(stages::Kind kind) {
-    return kKinds[static_cast<std::size_t>(kind)];
+    return kEnemyKinds[static_cast<std::size_t>(kind)];
 }
 
 // ---- every kind -------------------------------------------------------------
 
 void Enemy::on_create() {
-    switch (kind_.edge) {
-    case EnemyKind::top:
-        rises_ = false;
+    switch (kind_.entry) {
+    case EnemyKind::kinds_edge:
+        rises_ = stages::entry_edge(which_) == stages::Edge::bottom;
         break;
-    case EnemyKind::bottom:
-        rises_ = true;
-        break;
-    case EnemyKind::nearest:
+    case EnemyKind::nearer_edge:
         rises_ = y >= engine().room_height() / 2.0;
         break;
     }

@@ -4,7 +4,8 @@
 // rammed) counts on obj_control. The one-hit kinds die to any shot; the others
 // have hit points, fire at intervals and take damage by the shot's weapon
 // level, with a hurt window after each damaging hit. What tells the kinds
-// apart is their row of the kind table (enemies.cpp).
+// apart is their row of the kind table (enemies.cpp); the edge a kind
+// enters at is the schedules' (stages/kind.hpp).
 
 #include "runtime/instance.hpp"
 #include "stages/schedule.hpp"
@@ -16,8 +17,9 @@ class obj_Player_Bullet;
 enum class EnemyFire { nothing, straight, aimed, homing };
 
 struct EnemyKind {
-    // nearest: from whichever edge it is created nearer to
-    enum Edge { top, bottom, nearest } edge;
+    // The edge it flies in from: its kind's entry edge (stages::entry_edge),
+    // or whichever edge it is created nearer to.
+    enum Entry { kinds_edge, nearer_edge } entry;
     double hp; // 0 for a one-hit kind
     double score;
     EnemyFire fire;
@@ -44,12 +46,13 @@ class Enemy : public rt::Instance {
     virtual void shot_by(obj_Player_Bullet& shot) = 0;
 
   protected:
-    explicit Enemy(stages::Kind kind) : kind_(enemy_kind(kind)) {}
+    explicit Enemy(stages::Kind kind) : which_(kind), kind_(enemy_kind(kind)) {}
     void leave_if_past_line();
     // Explosion, destruction, and the kill score, one kill and one experience.
     void kill();
 
   private:
+    stages::Kind which_;
     const EnemyKind& kind_;
     bool rises_ = false;
 };

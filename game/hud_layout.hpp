@@ -7,18 +7,14 @@
 
 namespace game::hud {
 
-struct At {
-    double x, y;
-};
-
-inline constexpr At kPanel{0, 628};
-inline constexpr At kScoreIcon{8, 668};
-inline constexpr At kScore{40, 662};
-inline constexpr At kLifeBars{8, 636};  // both layers
-inline constexpr At kExprBar{160, 636}; // the bar and its frame
-inline constexpr At kLevelLabel{192, 662};
-inline constexpr At kLevel{240, 662};
-inline constexpr At kWeapon{306, 640};
+inline constexpr rt::Point kPanel{0, 628};
+inline constexpr rt::Point kScoreIcon{8, 668};
+inline constexpr rt::Point kScore{40, 662};
+inline constexpr rt::Point kLifeBars{8, 636};  // both layers
+inline constexpr rt::Point kExprBar{160, 636}; // the bar and its frame
+inline constexpr rt::Point kLevelLabel{192, 662};
+inline constexpr rt::Point kLevel{240, 662};
+inline constexpr rt::Point kWeapon{306, 640};
 inline constexpr rt::Rect kBombKey{362, 640, 48, 48};
 
 // What each box is, for a newcomer: right of the bars, clear of their fills
@@ -26,7 +22,7 @@ inline constexpr rt::Rect kBombKey{362, 640, 48, 48};
 // caption), and under the icons.
 struct Caption {
     const char* text;
-    At at;
+    rt::Point at;
     rt::Align align;
 };
 inline constexpr double kBarCaptionY = kLifeBars.y + 2; // centred on the 20-pixel bars

@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr double kMarkerOffset = 128;
 constexpr double kSteerStep[] = {6, 8, 10}; // by plane type 1, 2, 3
 constexpr const char* kPlaneSprite[] = {"spr_MyPlane", "spr_my2", "spr_my3"};
 constexpr int kVolleyPeriod = 15;

@@ -33,6 +33,10 @@ class obj_MyPlane : public rt::Instance {
     double hurt = 0;         // 1 while invulnerable after a hit
 
     static constexpr rt::Rect kBombKey = hud::kBombKey;
+    // Where each stage room places it.
+    static constexpr double kStartX = 256, kRow = 560;
+    // The steering marker stands this far above the finger.
+    static constexpr double kMarkerOffset = 128;
 
     void on_create() override;
     void on_alarm(int index) override;

@@ -3,6 +3,7 @@
 #include "game/ads.hpp"
 #include "game/hud_layout.hpp"
 #include "game/obj_control.hpp"
+#include "game/palette.hpp"
 #include "game/progress.hpp"
 #include "game/room_names.hpp"
 #include "game/shop.hpp"
@@ -20,13 +21,13 @@ namespace {
 
 constexpr const char* kFont = "fnt_hud";
 constexpr const char* kCaptionFont = "fnt_tiny";
-constexpr rt::Color kWhite{255, 255, 255, 255};
-constexpr rt::Color kCaptionInk{176, 196, 224, 255};
 
 // The experience bar is full at this value, which stands for a level band's need.
 constexpr double kExprBarFull = 100;
 
-void draw(rt::Engine& e, rt::Renderer& r, const char* name, double frame, hud::At at) {
+// The sprite at `frame` floored and held to the frames it has: a gauge's value
+// may run past them.
+void draw_hud_sprite(rt::Engine& e, rt::Renderer& r, const char* name, double frame, rt::Point at) {
     const rt::Sprite& s = e.sprite(name);
     // Clamped as a real first: a field far out of range is no integer overflow.
     double whole = std::isfinite(frame) ? std::floor(frame) : 0;
@@ -34,8 +35,8 @@ void draw(rt::Engine& e, rt::Renderer& r, const char* name, double frame, hud::A
     r.draw_sprite(s, f, at.x, at.y);
 }
 
-void text(rt::Renderer& r, hud::At at, const std::string& s) {
-    r.draw_text(kFont, at.x, at.y, s, kWhite);
+void draw_hud_text(rt::Renderer& r, rt::Point at, const std::string& s) {
+    r.draw_text(kFont, at.x, at.y, s, palette::kWhite);
 }
 
 } // namespace
@@ -81,22 +82,22 @@ void obj_set::on_key_release(rt::Key key) {
 void obj_set::on_draw_gui(rt::Renderer& r) {
     rt::Engine& e = engine();
     const obj_control& c = control(e);
-    draw(e, r, "spr_hud_panel", image_index, hud::kPanel);
-    draw(e, r, "spr_score_icon", 0, hud::kScoreIcon);
-    draw(e, r, "spr_expr_bar", expr, hud::kExprBar);
-    draw(e, r, "spr_expr_frame", 0, hud::kExprBar);
-    text(r, hud::kScore, rt::whole_text(e.score));
-    text(r, hud::kLevel, rt::whole_text(c.level));
-    text(r, hud::kLevelLabel, "Lv.");
-    draw(e, r, "spr_live_bar1", hp, hud::kLifeBars);
-    draw(e, r, "spr_live_bar2", hp, hud::kLifeBars);
+    draw_hud_sprite(e, r, "spr_hud_panel", image_index, hud::kPanel);
+    draw_hud_sprite(e, r, "spr_score_icon", 0, hud::kScoreIcon);
+    draw_hud_sprite(e, r, "spr_expr_bar", expr, hud::kExprBar);
+    draw_hud_sprite(e, r, "spr_expr_frame", 0, hud::kExprBar);
+    draw_hud_text(r, hud::kScore, rt::whole_text(e.score));
+    draw_hud_text(r, hud::kLevel, rt::whole_text(c.level));
+    draw_hud_text(r, hud::kLevelLabel, "Lv.");
+    draw_hud_sprite(e, r, "spr_live_bar1", hp, hud::kLifeBars);
+    draw_hud_sprite(e, r, "spr_live_bar2", hp, hud::kLifeBars);
     if (in_shop()) shop_keys::draw(e, r);
     if (rt::is_whole_in(c.bullet, 0, kWeaponLevels))
-        draw(e, r, "spr_wepons_dr", c.bullet, hud::kWeapon);
+        draw_hud_sprite(e, r, "spr_wepons_dr", c.bullet, hud::kWeapon);
     if (rt::is_whole_in(c.magie, 1, kMostBombs))
-        draw(e, r, "spr_bonus_dr", c.magie, {hud::kBombKey.x, hud::kBombKey.y});
+        draw_hud_sprite(e, r, "spr_bonus_dr", c.magie, {hud::kBombKey.x, hud::kBombKey.y});
     for (const hud::Caption& cap : hud::kCaptions)
-        r.draw_text(kCaptionFont, cap.at.x, cap.at.y, cap.text, kCaptionInk, cap.align);
+        r.draw_text(kCaptionFont, cap.at.x, cap.at.y, cap.text, palette::kSteel, cap.align);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/obj_control.hpp"
 #include "game/room_names.hpp"
+#include "game/palette.hpp"
 #include "game/save.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/whole_number.hpp"
@@ -43,7 +44,7 @@ struct ResultText {
     rt::Color ink, short_of, enough;
 };
 constexpr ResultText kResultText{
-    162, 10, 36, 98, {255, 255, 255, 255}, {255, 150, 130, 255}, {150, 235, 160, 255}};
+    162, 10, 36, 98, palette::kWhite, palette::kCoral, palette::kGreen};
 
 } // namespace
 

@@ -113,7 +113,7 @@ void add_rooms(rt::Engine& e) {
         if (is_stage_room(n)) {
             room.place<obj_Island1>(128, 160);
             room.place<obj_set>(0, 0);
-            room.place<obj_MyPlane>(256, 560);
+            room.place<obj_MyPlane>(obj_MyPlane::kStartX, obj_MyPlane::kRow);
         }
         if (n != kLoadingRoom) room.place<obj_muzic>(0, 0);
         e.add_room(std::move(room));

@@ -4,6 +4,7 @@
 #include "game/globals.hpp"
 #include "game/obj_control.hpp"
 #include "game/room_names.hpp"
+#include "game/palette.hpp"
 #include "game/save.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/whole_number.hpp"
@@ -38,12 +39,12 @@ constexpr TagStyle kTag{"fnt_small",
                         36,
                         -35,
                         1,
-                        {0, 0, 0, 200},
-                        {255, 214, 96, 255},
-                        {255, 110, 100, 255},
-                        {150, 235, 160, 255},
-                        {235, 240, 250, 255},
-                        {255, 110, 100, 255}};
+                        palette::kShadow,
+                        palette::kGold,
+                        palette::kRed,
+                        palette::kGreen,
+                        palette::kPale,
+                        palette::kRed};
 constexpr const char* kBadge = "spr_badge";
 enum BadgeFrame { kBadgeBuy = 0, kBadgeRefused = 1, kBadgePaid = 2 };
 constexpr const char* kOwnedText = "OWNED";
@@ -71,6 +72,7 @@ struct SkilsOffer {
     double value;
     double price;
 };
+// The hit-point rows come first: the steps up from kStartingHp, in order.
 constexpr SkilsOffer kSkilsOffers[] = {
     {1, false, 8, 250}, {2, false, 12, 500}, {3, false, 16, 1000},
     {4, true, 1, 200},  {5, true, 2, 400},   {6, true, 3, 800},
@@ -118,12 +120,20 @@ int weapon_offered(double frame) {
     return 0;
 }
 
-// The hit-point item's frame for hp, or -1 where no row holds it.
+// The hit-point item's frame for hp: hp counts as the lowest step at or above
+// it, and the item sells the step after that one (full from the last); -1
+// below the start or above the top step.
 int hp_frame(double hp) {
-    if (hp == kStartingHp) return 1;
-    if (hp > kStartingHp && hp <= 8) return 2;
-    if (hp > 8 && hp <= 12) return 3;
-    if (hp > 12 && hp <= 16) return obj_skils::kFullHp;
+    if (hp == kStartingHp) return kSkilsOffers[0].frame;
+    double below = kStartingHp;
+    for (std::size_t i = 0; i < std::size(kSkilsOffers) && !kSkilsOffers[i].bombs; ++i) {
+        const double step = kSkilsOffers[i].value;
+        if (hp > below && hp <= step) {
+            const bool top = i + 1 == std::size(kSkilsOffers) || kSkilsOffers[i + 1].bombs;
+            return top ? obj_skils::kFullHp : kSkilsOffers[i + 1].frame;
+        }
+        below = step;
+    }
     return -1;
 }
 
@@ -133,7 +143,8 @@ int bomb_frame(double magie) {
     return -1;
 }
 
-bool lit(rt::Engine& e, const rt::Instance& item) {
+// Whether the selection light is on the item.
+bool is_selected(rt::Engine& e, const rt::Instance& item) {
     rt::Box mine;
     if (!item.collision_box(mine)) return false;
     bool any = false;
@@ -248,9 +259,9 @@ namespace {
 
 // Sells each item of type T the light is on, if the score and pilot level
 // allow, else plays the refusal; then runs `after` on it.
-template <class T, class After> void sell_lit(rt::Engine& e, After after) {
+template <class T, class After> void sell_selected(rt::Engine& e, After after) {
     e.each<T>([&](T& item) {
-        if (!lit(e, item)) return;
+        if (!is_selected(e, item)) return;
         if (const std::optional<Offer> o = item.offer()) {
             if (judge(e, *o).sells()) {
                 e.score -= o->price;
@@ -265,12 +276,12 @@ template <class T, class After> void sell_lit(rt::Engine& e, After after) {
 }
 
 // Buys or takes up whatever the light is on, then puts the light out.
-void purchase_pass(rt::Engine& e) {
+void upgrade_selected(rt::Engine& e) {
     auto nothing = [](ShopItem&) {};
-    sell_lit<obj_skils>(e, nothing);
-    sell_lit<obj_ships>(e, nothing);
+    sell_selected<obj_skils>(e, nothing);
+    sell_selected<obj_ships>(e, nothing);
     // An owned weapon, just bought or not, is taken into use for nothing.
-    sell_lit<obj_weapon>(e, [&e](obj_weapon& item) {
+    sell_selected<obj_weapon>(e, [&e](obj_weapon& item) {
         for (int k = 1; k <= kWeaponLevels; ++k) {
             if (item.image_index == obj_weapon::kOwned + k) {
                 control(e).bullet = k;
@@ -312,7 +323,7 @@ void release(rt::Engine& e, rt::Key key) {
         save_game(e, c);
         e.goto_room(key == rt::Key::space ? kStageRoom : kMainRoom);
     } else if (key == rt::Key::shift) {
-        purchase_pass(e);
+        upgrade_selected(e);
     }
 }
 

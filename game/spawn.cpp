@@ -10,7 +10,7 @@ rt::Instance& create_enemy(rt::Engine& e, stages::Kind kind, double x, double y)
 }
 
 bool is_enemy(const rt::Instance& inst) {
-    return rt::Engine::counts_as<Enemy>(inst);
+    return inst.type().collides_as(Enemy::static_type());
 }
 
 } // namespace game

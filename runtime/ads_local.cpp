@@ -14,7 +14,7 @@ namespace {
 struct AdLook {
     const char* font;
     const char* small_font;
-    Color banner, shade, card, ink, gold, muted;
+    Color banner, shade, card;
     double card_w, card_h; // centred on the screen
     double picture_top, name_top, line_top, tag_left, close_top;
 };
@@ -23,9 +23,6 @@ constexpr AdLook kLook{"fnt_hud",
                        {16, 26, 46, 255},
                        {0, 0, 0, 200},
                        {24, 36, 60, 255},
-                       {255, 255, 255, 255},
-                       {255, 214, 96, 255},
-                       {176, 196, 224, 255},
                        400,
                        400,
                        96,
@@ -114,22 +111,25 @@ const Sprite* LocalAds::sprite(const std::string& name) const {
 
 void LocalAds::draw_banner(Renderer& r) const {
     const AdLook& k = kLook;
+    const HouseAds::Inks& ink = house_.inks;
     const double x = banner_->x, y = banner_->y;
     r.fill_rect({x, y, kBannerWidth, kBannerHeight}, k.banner);
-    r.draw_text(k.small_font, x + k.tag_left, y + 16, "AD", k.gold);
+    r.draw_text(k.small_font, x + k.tag_left, y + 16, "AD", ink.headline);
     if (banner_title_ < 0) {
-        r.draw_text(k.font, x + kBannerWidth / 2, y + 12, "Advertisement", k.ink, Align::centre);
+        r.draw_text(k.font, x + kBannerWidth / 2, y + 12, "Advertisement", ink.plain,
+                    Align::centre);
         return;
     }
     const HouseAds::Title& t = house_.titles[std::size_t(banner_title_)];
-    r.draw_text(k.font, x + 48, y + 4, t.name, k.ink);
-    r.draw_text(k.small_font, x + 48, y + 27, t.line, k.muted);
-    r.draw_text(k.small_font, x + kBannerWidth - k.tag_left, y + 16, "GET IT FREE", k.gold,
+    r.draw_text(k.font, x + 48, y + 4, t.name, ink.plain);
+    r.draw_text(k.small_font, x + 48, y + 27, t.line, ink.small_print);
+    r.draw_text(k.small_font, x + kBannerWidth - k.tag_left, y + 16, "GET IT FREE", ink.headline,
                 Align::right);
 }
 
 void LocalAds::draw_card(Renderer& r) const {
     const AdLook& k = kLook;
+    const HouseAds::Inks& ink = house_.inks;
     const Rect c{(screen_.w - k.card_w) / 2, (screen_.h - k.card_h) / 2, k.card_w, k.card_h};
     r.fill_rect(screen_, k.shade);
     if (const Sprite* card = sprite(house_.card))
@@ -138,16 +138,16 @@ void LocalAds::draw_card(Renderer& r) const {
         r.fill_rect(c, k.card);
     const double mid = c.x + c.w / 2;
     if (card_title_ < 0) {
-        r.draw_text(k.font, mid, c.y + k.name_top, "Advertisement", k.ink, Align::centre);
+        r.draw_text(k.font, mid, c.y + k.name_top, "Advertisement", ink.plain, Align::centre);
     } else {
         const HouseAds::Title& t = house_.titles[std::size_t(card_title_)];
         if (const Sprite* pic = sprite(t.picture))
             r.draw_sprite(*pic, 0, mid - pic->width / 2 + pic->origin_x,
                           c.y + k.picture_top + pic->origin_y);
-        r.draw_text(k.font, mid, c.y + k.name_top, t.name, k.gold, Align::centre);
-        r.draw_text(k.small_font, mid, c.y + k.line_top, t.line, k.ink, Align::centre);
+        r.draw_text(k.font, mid, c.y + k.name_top, t.name, ink.headline, Align::centre);
+        r.draw_text(k.small_font, mid, c.y + k.line_top, t.line, ink.plain, Align::centre);
     }
-    r.draw_text(k.small_font, mid, c.y + k.close_top, "TAP ANYWHERE TO CLOSE", k.muted,
+    r.draw_text(k.small_font, mid, c.y + k.close_top, "TAP ANYWHERE TO CLOSE", ink.small_print,
                 Align::centre);
 }
 

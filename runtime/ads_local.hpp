@@ -17,13 +17,18 @@ class SpriteBank;
 
 // What the stand-ins advertise: the game's own other titles, by the sprite of
 // each one's picture, with a name and a line. `card` names the interstitial
-// card's picture, drawn under the title's; without any, plain boxes.
+// card's picture, drawn under the title's; without any, plain boxes. The text
+// is drawn in the game's inks: plain, headline (names and tags) and small print.
 struct HouseAds {
     struct Title {
         std::string picture, name, line;
     };
+    struct Inks {
+        Color plain, headline, small_print;
+    };
     std::vector<Title> titles;
     std::string card;
+    Inks inks{};
 };
 
 class LocalAds : public AdsService {

@@ -146,12 +146,6 @@ bool Engine::steps_this_frame(const Instance& inst) const {
     return !inst.destroyed() && !(inst.born_late_ && inst.birth_frame_ == frame_);
 }
 
-bool Engine::collides_as(const TypeInfo& type, const TypeInfo* as) {
-    for (const TypeInfo* t = &type; t; t = t->collision_parent)
-        if (t == as) return true;
-    return false;
-}
-
 // ---- timelines -------------------------------------------------------------
 
 void Engine::start_timeline(Instance& on, int number, long position, bool loop) {
@@ -415,7 +409,7 @@ void Engine::run_collisions() {
         for (auto& cell : grid)
             cell.clear();
         for (std::size_t i = 0; i < n; ++i) {
-            if (!cs.has_box[i] || !collides_as(instances_[i]->type(), collisions_[r].other))
+            if (!cs.has_box[i] || !instances_[i]->type().collides_as(*collisions_[r].other))
                 continue;
             const Box& b = cs.boxes[i];
             for (int cy = row_of(b.top); cy <= row_of(b.bottom); ++cy)
@@ -431,7 +425,7 @@ void Engine::run_collisions() {
         if (!cs.has_box[i]) continue;
         for (std::size_t r = 0; r < collisions_.size(); ++r) {
             if (self->destroyed() || instances_[i].get() != self) break;
-            if (!collides_as(self->type(), collisions_[r].self)) continue;
+            if (!self->type().collides_as(*collisions_[r].self)) continue;
             Box mine;
             if (!self->collision_box(mine)) break;
             ++stamp;
@@ -451,7 +445,7 @@ void Engine::run_collisions() {
                 Box theirs;
                 // An earlier handler may have moved either side.
                 // Or changed it into a type this rule is not for.
-                if (other->destroyed() || !collides_as(other->type(), collisions_[r].other) ||
+                if (other->destroyed() || !other->type().collides_as(*collisions_[r].other) ||
                     !self->collision_box(mine) || !other->collision_box(theirs) ||
                     !mine.overlaps(theirs))
                     continue;

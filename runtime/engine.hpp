@@ -82,8 +82,7 @@ class Engine {
     template <class T, class F> void each(F&& fn);
     template <class T> void destroy_all();
     // The same as collisions see types: T itself and every type that collides
-    // as T, in creation order.
-    template <class T> static bool counts_as(const Instance& inst);
+    // as T (TypeInfo::collides_as), in creation order.
     template <class T> int count_as() const;
     template <class T, class F> void each_as(F&& fn);
     int instance_count() const;
@@ -150,7 +149,6 @@ class Engine {
     Instance& adopt(std::unique_ptr<Instance> inst, double px, double py);
     void index_add(Instance* inst);
     void index_remove(Instance* inst);
-    static bool collides_as(const TypeInfo& type, const TypeInfo* as);
     bool steps_this_frame(const Instance& inst) const;
     void enter_room(int index, bool first);
     void run_async();
@@ -290,21 +288,17 @@ template <class T> void Engine::destroy_all() {
     each<T>([](T& t) { t.destroy(); });
 }
 
-template <class T> bool Engine::counts_as(const Instance& inst) {
-    return collides_as(inst.type(), &T::static_type());
-}
-
 template <class T> int Engine::count_as() const {
     int n = 0;
     for (const auto& i : instances_)
-        n += !i->destroyed() && counts_as<T>(*i) ? 1 : 0;
+        n += !i->destroyed() && i->type().collides_as(T::static_type()) ? 1 : 0;
     return n;
 }
 
 template <class T, class F> void Engine::each_as(F&& fn) {
     std::vector<Instance*> snapshot; // handlers may create or destroy
     for (const auto& i : instances_)
-        if (counts_as<T>(*i)) snapshot.push_back(i.get());
+        if (i->type().collides_as(T::static_type())) snapshot.push_back(i.get());
     for (Instance* i : snapshot)
         if (!i->destroyed()) fn(static_cast<T&>(*i));
 }

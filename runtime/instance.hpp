@@ -18,6 +18,14 @@ struct TypeInfo {
     const char* name;
     const char* default_sprite;       // nullptr: no sprite
     const TypeInfo* collision_parent; // counts as this type for collisions only
+
+    // Whether this type is `as` or reaches it through its collision parents:
+    // how collision rules, Engine::count_as and Engine::each_as see types.
+    constexpr bool collides_as(const TypeInfo& as) const {
+        for (const TypeInfo* t = this; t; t = t->collision_parent)
+            if (t == &as) return true;
+        return false;
+    }
 };
 
 using InstanceId = std::uint64_t;

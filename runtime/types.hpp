@@ -7,6 +7,11 @@ namespace rt {
 enum class Key : std::uint8_t { space, shift, alt, control, left, right, up, down };
 constexpr int kKeyCount = 8;
 
+// A position, in room coordinates unless its user says otherwise.
+struct Point {
+    double x = 0, y = 0;
+};
+
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
     bool contains(double px, double py) const {

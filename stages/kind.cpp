@@ -13,7 +13,7 @@ struct KindInfo {
     char code; // in a kinds string; 0 for the kinds that no formation holds
 };
 
-constexpr std::array<KindInfo, 14> kKinds{{
+constexpr std::array<KindInfo, 14> kScheduleKinds{{
     {Kind::e1, "e1", Edge::top, '1'},
     {Kind::e1p, "e1p", Edge::bottom, 0},
     {Kind::e2, "e2", Edge::top, '2'},
@@ -30,8 +30,15 @@ constexpr std::array<KindInfo, 14> kKinds{{
     {Kind::boss, "boss", Edge::top, 'B'},
 }};
 
+constexpr bool rows_in_kind_order() {
+    for (std::size_t i = 0; i < kScheduleKinds.size(); ++i)
+        if (static_cast<std::size_t>(kScheduleKinds[i].kind) != i) return false;
+    return true;
+}
+static_assert(rows_in_kind_order());
+
 const KindInfo& info(Kind kind) {
-    return kKinds[static_cast<std::size_t>(kind)];
+    return kScheduleKinds[static_cast<std::size_t>(kind)];
 }
 
 } // namespace
@@ -45,7 +52,7 @@ std::string_view short_name(Kind kind) {
 }
 
 std::optional<Kind> kind_from_code(char code) {
-    for (const KindInfo& k : kKinds)
+    for (const KindInfo& k : kScheduleKinds)
         if (code != 0 && k.code == code) return k.kind;
     return std::nullopt;
 }

@@ -12,7 +12,9 @@ namespace stages {
 enum class Edge { top, bottom };
 
 // Kinds whose names end in prim rise from below, and so does Enemy4 as the
-// schedules create it; every other kind falls from above.
+// schedules create it; every other kind falls from above. A pick puts its
+// kind on this edge's line, and the game flies each kind in from it
+// (Enemy4 from whichever edge it is made nearer to: game/enemies.cpp).
 Edge entry_edge(Kind kind);
 
 // e1, e1p, e2 ... boss.

@@ -11,6 +11,8 @@
 
 namespace stages {
 
+// Whole pixels, compared exactly: the schedules keep to their own types, apart
+// from the engine's (rt::Point is in real room coordinates).
 struct Point {
     int x;
     int y;

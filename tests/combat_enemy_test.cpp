@@ -4,6 +4,8 @@
 #include "screens_harness.hpp"
 
 #include "game/spawn.hpp"
+#include "stages/kind.hpp"
+#include "stages/moment.hpp"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,26 @@ TEST(EnemyKinds, ObjEnemy4FliesInFromTheEdgeItIsCreatedAt) {
     // The lower half starts at the middle row.
     EXPECT_EQ(create_enemy(a.e, Kind::e4, 100, 352).vspeed(), -4);
     EXPECT_EQ(create_enemy(a.e, Kind::e4, 100, 351.5).vspeed(), 4);
+}
+
+// The schedules and the enemies agree on the edges: each kind, made on the
+// spawn line a pick puts it on, flies into the room and is still there when
+// it has crossed it.
+TEST(EnemyKinds, EachKindMadeOnItsSpawnLineFliesAcrossTheRoom) {
+    for (int k = 0; k <= static_cast<int>(Kind::boss); ++k) {
+        const Kind kind = static_cast<Kind>(k);
+        SCOPED_TRACE(std::string(stages::short_name(kind)));
+        const bool below = stages::entry_edge(kind) == stages::Edge::bottom;
+        test::Arena a;
+        const double line =
+            below ? 704 + stages::SpawnArea::kBelowBottom : stages::SpawnArea::kTopY;
+        rt::Instance& made = create_enemy(a.e, kind, 256, line);
+        const rt::Handle h = made.handle();
+        EXPECT_EQ(made.vspeed(), below ? -4 : 4);
+        a.run(160); // 640 pixels: past the middle of the room from either line
+        ASSERT_TRUE(a.e.get(h));
+        EXPECT_TRUE(below ? made.y < 352 : made.y > 352) << made.y;
+    }
 }
 
 TEST(EnemyKinds, RemovalLinesAreStrictAndCountNothing) {

@@ -64,8 +64,8 @@ TEST(EngineQueries, ByCollisionParentInCreationOrder) {
     EXPECT_EQ(w.e.count_as<obj_shell>(), 4);
     EXPECT_EQ(w.e.count_as<obj_shell_b>(), 2);
     EXPECT_EQ(w.e.count<obj_shell>(), 1);
-    EXPECT_TRUE(rt::Engine::counts_as<obj_shell>(*w.e.first<obj_shell_b_inner>()));
-    EXPECT_FALSE(rt::Engine::counts_as<obj_shell_b>(*w.e.first<obj_shell_a>()));
+    EXPECT_TRUE(w.e.first<obj_shell_b_inner>()->type().collides_as(obj_shell::static_type()));
+    EXPECT_FALSE(w.e.first<obj_shell_a>()->type().collides_as(obj_shell_b::static_type()));
 }
 
 TEST(EngineRooms, DeferredChangeSetupAndPersistence) {

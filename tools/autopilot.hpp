@@ -36,8 +36,10 @@ inline void steer(rt::Engine& e) {
         }
     });
     double x = target ? target->x : e.room_width() / 2.0;
-    // The plane steers toward a point 128 pixels above the finger.
-    e.input().set_pointer(true, std::clamp(x, 40.0, e.room_width() - 40.0), 560 + 128);
+    // A finger a marker offset below the plane's row keeps the plane on it.
+    using game::obj_MyPlane;
+    e.input().set_pointer(true, std::clamp(x, 40.0, e.room_width() - 40.0),
+                          obj_MyPlane::kRow + obj_MyPlane::kMarkerOffset);
 }
 
 struct Result {

@@ -3,15 +3,16 @@
 // position to room coordinates, and the window's opening size. Pure arithmetic:
 // drawing and input both go through fit_letterbox, so they cannot disagree.
 
+#include "runtime/types.hpp"
+
 namespace rt::window {
 
 struct Size {
     double w = 0, h = 0;
 };
 
-struct Point {
-    double x = 0, y = 0;
-};
+// In room coordinates or in a window's units, as each function says.
+using Point = rt::Point;
 
 // The room scaled uniformly to fit inside an area, centred, with bars on the
 // two sides left over.
