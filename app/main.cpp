@@ -1,7 +1,8 @@
 // The game's executable: reads the assets and settings, opens the desktop
 // platform and runs the game on it.
-//   thirty_skies [--assets DIR] [--frames N] [--seed N]
+//   thirty_skies [--assets DIR] [--frames N] [--seed N] [--unpaced]
 #include "game/ads.hpp"
+#include "game/app_info.hpp"
 #include "game/assets_used.hpp"
 #include "game/game.hpp"
 #include "game/settings.hpp"
@@ -25,6 +26,7 @@ struct Options {
     std::filesystem::path assets = SKIES_ASSETS_DIR;
     std::uint64_t frames = 0; // 0: until the game ends or the window closes
     std::optional<std::uint64_t> seed;
+    bool unpaced = false; // frames back to back, for tests
 };
 
 std::optional<std::uint64_t> parse_count(const char* text) {
@@ -39,6 +41,10 @@ std::optional<Options> parse_options(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--unpaced") {
+            o.unpaced = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!value) return std::nullopt;
         ++i;
@@ -60,7 +66,7 @@ std::optional<Options> parse_options(int argc, char** argv) {
 int main(int argc, char** argv) {
     std::optional<Options> options = parse_options(argc, argv);
     if (!options) {
-        std::cerr << "usage: thirty_skies [--assets DIR] [--frames N] [--seed N]\n";
+        std::cerr << "usage: thirty_skies [--assets DIR] [--frames N] [--seed N] [--unpaced]\n";
         return 2;
     }
     try {
@@ -78,10 +84,10 @@ int main(int argc, char** argv) {
             return it == values.end() ? fallback : it->second;
         };
         rt::sdl::Desktop desktop(
-            options->assets, sprites, {game::kRoomWidth, game::kRoomHeight},
+            options->assets, sprites, game::app_info(),
             std::stoi(value(settings::kAudioChunk, std::to_string(settings::kDefaultAudioChunk))));
-        rt::LocalAds ads(
-            rt::LocalAds::mode_named(value(settings::kAdsMode, settings::kDefaultAdsMode)));
+        rt::LocalAds ads(game::app_info(), rt::LocalAds::mode_named(value(
+                                               settings::kAdsMode, settings::kDefaultAdsMode)));
         ads.set_house_ads(game::house_ads());
         rt::Engine engine(desktop.platform(ads), sprites);
         engine.set_settings(values);
@@ -89,7 +95,9 @@ int main(int argc, char** argv) {
         engine.set_known_sounds(sounds);
         game::install(engine);
         engine.start();
-        desktop.run(engine, options->frames);
+        desktop.run(engine, options->frames,
+                    options->unpaced ? rt::sdl::Desktop::Pacing::unpaced
+                                     : rt::sdl::Desktop::Pacing::paced);
     } catch (const std::exception& e) {
         std::cerr << "thirty_skies: " << e.what() << "\n";
         return 1;

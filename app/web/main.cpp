@@ -2,6 +2,7 @@
 // opens the web platform on the page's canvas and runs the game on it.
 #include "app/web/test_hooks.hpp"
 #include "game/ads.hpp"
+#include "game/app_info.hpp"
 #include "game/assets_used.hpp"
 #include "game/game.hpp"
 #include "game/settings.hpp"
@@ -44,9 +45,10 @@ int main() {
             rt::read_settings(rt::read_regular_file(kAssets / kSettingsFile, rt::kTextFileCap).text,
                               settings::kRules, kSettingsFile, std::cerr);
         auto mode = values.find(settings::kAdsMode);
-        g.web = std::make_unique<rt::web::WebApp>(kAssets, g.sprites);
-        g.ads = std::make_unique<rt::LocalAds>(rt::LocalAds::mode_named(
-            mode == values.end() ? settings::kDefaultAdsMode : mode->second));
+        g.web = std::make_unique<rt::web::WebApp>(kAssets, g.sprites, game::app_info());
+        g.ads = std::make_unique<rt::LocalAds>(
+            game::app_info(), rt::LocalAds::mode_named(
+                                  mode == values.end() ? settings::kDefaultAdsMode : mode->second));
         g.ads->set_house_ads(game::house_ads());
         g.engine = std::make_unique<rt::Engine>(g.web->platform(*g.ads), g.sprites);
         rt::Engine& e = *g.engine;
