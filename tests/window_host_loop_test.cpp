@@ -21,11 +21,21 @@ struct Step {
     Finger finger{}; // the finger; for a key, .id is the binding
     double x = 0, y = 0;
 };
-Step down(Finger f, double x, double y) { return {Step::down, f, x, y}; }
-Step move(Finger f, double x, double y) { return {Step::move, f, x, y}; }
-Step lift(Finger f, double x, double y) { return {Step::lift, f, x, y}; }
-Step mouse(Step::Kind k, double x, double y) { return {k, {}, x, y}; }
-Step key(Step::Kind k, int binding) { return {k, {0, binding}}; }
+Step down(Finger f, double x, double y) {
+    return {Step::down, f, x, y};
+}
+Step move(Finger f, double x, double y) {
+    return {Step::move, f, x, y};
+}
+Step lift(Finger f, double x, double y) {
+    return {Step::lift, f, x, y};
+}
+Step mouse(Step::Kind k, double x, double y) {
+    return {k, {}, x, y};
+}
+Step key(Step::Kind k, int binding) {
+    return {k, {0, binding}};
+}
 const Step blur{Step::blur};
 const Step frame{Step::frame};
 
@@ -88,15 +98,33 @@ TEST(HostInput, EventsBetweenFramesReachTheGameAsOneFinger) {
         for (const Step& s : c.steps) {
             const rt::window::Point at{s.x, s.y};
             switch (s.kind) {
-            case Step::down: t.finger_down(s.finger, at); break;
-            case Step::move: t.finger_move(s.finger, at); break;
-            case Step::lift: t.finger_up(s.finger, at); break;
-            case Step::mouse_down: t.mouse_down(at); break;
-            case Step::mouse_move: t.mouse_move(at); break;
-            case Step::mouse_up: t.mouse_up(at); break;
-            case Step::shift: t.key(rt::Key::shift, int(s.finger.id), true); break;
-            case Step::unshift: t.key(rt::Key::shift, int(s.finger.id), false); break;
-            case Step::blur: t.release_all(); break;
+            case Step::down:
+                t.finger_down(s.finger, at);
+                break;
+            case Step::move:
+                t.finger_move(s.finger, at);
+                break;
+            case Step::lift:
+                t.finger_up(s.finger, at);
+                break;
+            case Step::mouse_down:
+                t.mouse_down(at);
+                break;
+            case Step::mouse_move:
+                t.mouse_move(at);
+                break;
+            case Step::mouse_up:
+                t.mouse_up(at);
+                break;
+            case Step::shift:
+                t.key(rt::Key::shift, int(s.finger.id), true);
+                break;
+            case Step::unshift:
+                t.key(rt::Key::shift, int(s.finger.id), false);
+                break;
+            case Step::blur:
+                t.release_all();
+                break;
             case Step::frame: {
                 t.feed(input);
                 input.begin_frame(false);
@@ -107,7 +135,8 @@ TEST(HostInput, EventsBetweenFramesReachTheGameAsOneFinger) {
                     EXPECT_EQ(input.raw_x(), want.x) << c.what << ", frame " << seen;
                     EXPECT_EQ(input.raw_y(), want.y) << c.what << ", frame " << seen;
                 }
-                EXPECT_EQ(input.key_down(rt::Key::shift), want.shift) << c.what << ", frame " << seen;
+                EXPECT_EQ(input.key_down(rt::Key::shift), want.shift)
+                    << c.what << ", frame " << seen;
                 ++seen;
                 break;
             }

@@ -6,8 +6,7 @@
 
 namespace rt::window {
 
-HostLoop::HostLoop(Engine& engine, InputTracker& input, FrameHooks hooks,
-                   std::uint64_t max_frames)
+HostLoop::HostLoop(Engine& engine, InputTracker& input, FrameHooks hooks, std::uint64_t max_frames)
     : engine_(engine), input_(input), hooks_(std::move(hooks)),
       pacer_(engine.room_speed(), kMaxBatch), max_frames_(max_frames) {}
 
@@ -16,7 +15,9 @@ void HostLoop::start(double now) {
     started_ = true;
 }
 
-int HostLoop::run_due(double now) { return run(pacer_.due(now)); }
+int HostLoop::run_due(double now) {
+    return run(pacer_.due(now));
+}
 
 int HostLoop::run(int n) {
     if (max_frames_ > 0) n = int(std::min<std::uint64_t>(std::uint64_t(n), max_frames_ - ran_));
@@ -36,6 +37,8 @@ bool HostLoop::finished() const {
     return !engine_.running() || (max_frames_ > 0 && ran_ >= max_frames_);
 }
 
-Size HostLoop::room() const { return {double(engine_.room_width()), double(engine_.room_height())}; }
+Size HostLoop::room() const {
+    return {double(engine_.room_width()), double(engine_.room_height())};
+}
 
 } // namespace rt::window

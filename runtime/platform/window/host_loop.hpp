@@ -20,7 +20,7 @@ namespace rt::window {
 
 // What a platform does around each frame.
 struct FrameHooks {
-    std::function<void(bool)> set_shown;      // whether the frame about to run is drawn
+    std::function<void(bool)> set_shown;        // whether the frame about to run is drawn
     std::function<void(Engine&)> before, after; // either may be empty
 };
 
