@@ -1,6 +1,7 @@
 // The game's executable: reads the assets and settings, opens the desktop
 // platform and runs the game on it.
-//   thirty_skies [--assets DIR] [--frames N] [--seed N]
+//   thirty_skies [--assets DIR] [--frames N] [--seed N] [--unpaced]
+#include "game/app_info.hpp"
 #include "game/boot.hpp"
 #include "game/game.hpp"
 #include "runtime/platform/sdl/desktop.hpp"
@@ -19,6 +20,7 @@ struct Options {
     std::filesystem::path assets = SKIES_ASSETS_DIR;
     std::uint64_t frames = 0; // 0: until the game ends or the window closes
     std::optional<std::uint64_t> seed;
+    bool unpaced = false; // frames back to back, for tests
 };
 
 std::optional<std::uint64_t> parse_count(const char* text) {
@@ -33,6 +35,10 @@ std::optional<Options> parse_options(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--unpaced") {
+            o.unpaced = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!value) return std::nullopt;
         ++i;
@@ -54,17 +60,19 @@ std::optional<Options> parse_options(int argc, char** argv) {
 int main(int argc, char** argv) {
     std::optional<Options> options = parse_options(argc, argv);
     if (!options) {
-        std::cerr << "usage: thirty_skies [--assets DIR] [--frames N] [--seed N]\n";
+        std::cerr << "usage: thirty_skies [--assets DIR] [--frames N] [--seed N] [--unpaced]\n";
         return 2;
     }
     try {
         const game::Assets assets = game::load_assets(options->assets, std::cerr);
-        rt::sdl::Desktop desktop(assets.dir, assets.sprites, {game::kRoomWidth, game::kRoomHeight},
+        rt::sdl::Desktop desktop(assets.dir, assets.sprites, game::app_info(),
                                  assets.audio_chunk());
         rt::LocalAds ads = game::make_ads(assets);
         std::unique_ptr<rt::Engine> engine = game::boot(
             desktop.platform(ads), assets, options->seed ? *options->seed : std::random_device{}());
-        desktop.run(*engine, options->frames);
+        desktop.run(*engine, options->frames,
+                    options->unpaced ? rt::sdl::Desktop::Pacing::unpaced
+                                     : rt::sdl::Desktop::Pacing::paced);
     } catch (const std::exception& e) {
         std::cerr << "thirty_skies: " << e.what() << "\n";
         return 1;

@@ -36,6 +36,9 @@ void BM_EngineFrame500(benchmark::State& state) {
     rt::Engine e(platform.platform(), sprites);
     rt::RoomDef room;
     room.name = "bench";
+    room.width = 512;
+    room.height = 704;
+    room.speed = 30;
     e.add_room(room);
     e.start();
     e.on_collision<obj_bench_a, obj_bench_b>([](obj_bench_a& a, obj_bench_b&) { ++a.hits; });

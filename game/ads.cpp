@@ -17,7 +17,7 @@ rt::HouseAds house_ads() {
 }
 
 void scr_showInterstitial(rt::Engine& e) {
-    if (e.ads().interstitial_status() == "Ready") e.ads().show_interstitial();
+    if (e.ads().interstitial_status() == rt::kInterstitialReady) e.ads().show_interstitial();
 }
 
 void obj_ads::on_create() {

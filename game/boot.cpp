@@ -1,6 +1,7 @@
 #include "game/boot.hpp"
 
 #include "game/ads.hpp"
+#include "game/app_info.hpp"
 #include "game/assets_used.hpp"
 #include "game/game.hpp"
 #include "game/settings.hpp"
@@ -16,8 +17,7 @@ std::string Assets::setting(const std::string& key, const std::string& fallback)
 }
 
 int Assets::audio_chunk() const {
-    return std::stoi(
-        setting(settings::kAudioChunk, std::to_string(settings::kDefaultAudioChunk)));
+    return std::stoi(setting(settings::kAudioChunk, std::to_string(settings::kDefaultAudioChunk)));
 }
 
 Assets load_assets(const std::filesystem::path& dir, std::ostream& log) {
@@ -33,8 +33,8 @@ Assets load_assets(const std::filesystem::path& dir, std::ostream& log) {
 }
 
 rt::LocalAds make_ads(const Assets& assets) {
-    rt::LocalAds ads(
-        rt::LocalAds::mode_named(assets.setting(settings::kAdsMode, settings::kDefaultAdsMode)));
+    rt::LocalAds ads(app_info(), rt::LocalAds::mode_named(assets.setting(
+                                     settings::kAdsMode, settings::kDefaultAdsMode)));
     ads.set_house_ads(house_ads());
     return ads;
 }

@@ -91,7 +91,7 @@ void obj_control::on_step() {
     // Keep an interstitial loaded, on the phone systems only.
     if (e.os_type() == rt::OsType::android || e.os_type() == rt::OsType::ios) {
         Globals& g = globals(e);
-        if (e.ads().interstitial_status() != "Ready" && g.interLoading == 0) {
+        if (e.ads().interstitial_status() != rt::kInterstitialReady && g.interLoading == 0) {
             e.ads().load_interstitial();
             g.interLoading = 1;
         }

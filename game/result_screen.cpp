@@ -1,8 +1,8 @@
 #include "game/result_screen.hpp"
 
 #include "game/obj_control.hpp"
-#include "game/room_names.hpp"
 #include "game/palette.hpp"
+#include "game/room_names.hpp"
 #include "game/save.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/whole_number.hpp"

@@ -12,24 +12,12 @@ namespace {
 // card picture for the interstitial with the title's picture on it. The
 // strip is opaque: blending it over the moving sea costs a CPU renderer dearly.
 struct AdLook {
-    const char* font;
-    const char* small_font;
     Color banner, shade, card;
     double card_w, card_h; // centred on the screen
     double picture_top, name_top, line_top, tag_left, close_top;
 };
-constexpr AdLook kLook{"fnt_hud",
-                       "fnt_small",
-                       {16, 26, 46, 255},
-                       {0, 0, 0, 200},
-                       {24, 36, 60, 255},
-                       400,
-                       400,
-                       96,
-                       192,
-                       226,
-                       12,
-                       344};
+constexpr AdLook kLook{
+    {16, 26, 46, 255}, {0, 0, 0, 200}, {24, 36, 60, 255}, 400, 400, 96, 192, 226, 12, 344};
 
 AsyncEvent loaded_event(const char* type) {
     AsyncEvent ev;
@@ -43,8 +31,9 @@ LocalAds::Mode LocalAds::mode_named(const std::string& name) {
     return name == "off" ? Mode::off : Mode::local;
 }
 
-LocalAds::LocalAds(Mode mode, int load_frames)
-    : mode_(mode), load_frames_(std::max(1, load_frames)) {}
+LocalAds::LocalAds(const AppInfo& app, Mode mode, int load_frames)
+    : font_(app.ad_font), small_font_(app.ad_small_font), mode_(mode),
+      load_frames_(std::max(1, load_frames)) {}
 
 void LocalAds::load_interstitial() {
     if (mode_ == Mode::off || interstitial_ != Load::none) return;
@@ -53,7 +42,7 @@ void LocalAds::load_interstitial() {
 }
 
 std::string LocalAds::interstitial_status() const {
-    return interstitial_ == Load::ready ? "Ready" : "Not Ready";
+    return interstitial_ == Load::ready ? kInterstitialReady : "Not Ready";
 }
 
 void LocalAds::show_interstitial() {
@@ -88,7 +77,7 @@ void LocalAds::update(Engine& engine) {
         banner_->shown = true;
         if (!house_.titles.empty()) banner_title_ = (banner_title_ + 1) % int(house_.titles.size());
         AsyncEvent ev = loaded_event(ads_event::kBannerLoaded);
-        ev.values["width"] = kBannerWidth;
+        ev.values["width"] = screen_.w;
         ev.values["height"] = kBannerHeight;
         engine.post_async(std::move(ev));
     }
@@ -112,18 +101,17 @@ const Sprite* LocalAds::sprite(const std::string& name) const {
 void LocalAds::draw_banner(Renderer& r) const {
     const AdLook& k = kLook;
     const HouseAds::Inks& ink = house_.inks;
-    const double x = banner_->x, y = banner_->y;
-    r.fill_rect({x, y, kBannerWidth, kBannerHeight}, k.banner);
-    r.draw_text(k.small_font, x + k.tag_left, y + 16, "AD", ink.headline);
+    const double x = banner_->x, y = banner_->y, width = screen_.w;
+    r.fill_rect({x, y, width, kBannerHeight}, k.banner);
+    r.draw_text(small_font_, x + k.tag_left, y + 16, "AD", ink.headline);
     if (banner_title_ < 0) {
-        r.draw_text(k.font, x + kBannerWidth / 2, y + 12, "Advertisement", ink.plain,
-                    Align::centre);
+        r.draw_text(font_, x + width / 2, y + 12, "Advertisement", ink.plain, Align::centre);
         return;
     }
     const HouseAds::Title& t = house_.titles[std::size_t(banner_title_)];
-    r.draw_text(k.font, x + 48, y + 4, t.name, ink.plain);
-    r.draw_text(k.small_font, x + 48, y + 27, t.line, ink.small_print);
-    r.draw_text(k.small_font, x + kBannerWidth - k.tag_left, y + 16, "GET IT FREE", ink.headline,
+    r.draw_text(font_, x + 48, y + 4, t.name, ink.plain);
+    r.draw_text(small_font_, x + 48, y + 27, t.line, ink.small_print);
+    r.draw_text(small_font_, x + width - k.tag_left, y + 16, "GET IT FREE", ink.headline,
                 Align::right);
 }
 
@@ -138,16 +126,16 @@ void LocalAds::draw_card(Renderer& r) const {
         r.fill_rect(c, k.card);
     const double mid = c.x + c.w / 2;
     if (card_title_ < 0) {
-        r.draw_text(k.font, mid, c.y + k.name_top, "Advertisement", ink.plain, Align::centre);
+        r.draw_text(font_, mid, c.y + k.name_top, "Advertisement", ink.plain, Align::centre);
     } else {
         const HouseAds::Title& t = house_.titles[std::size_t(card_title_)];
         if (const Sprite* pic = sprite(t.picture))
             r.draw_sprite(*pic, 0, mid - pic->width / 2 + pic->origin_x,
                           c.y + k.picture_top + pic->origin_y);
-        r.draw_text(k.font, mid, c.y + k.name_top, t.name, ink.headline, Align::centre);
-        r.draw_text(k.small_font, mid, c.y + k.line_top, t.line, ink.plain, Align::centre);
+        r.draw_text(font_, mid, c.y + k.name_top, t.name, ink.headline, Align::centre);
+        r.draw_text(small_font_, mid, c.y + k.line_top, t.line, ink.plain, Align::centre);
     }
-    r.draw_text(k.small_font, mid, c.y + k.close_top, "TAP ANYWHERE TO CLOSE", ink.small_print,
+    r.draw_text(small_font_, mid, c.y + k.close_top, "TAP ANYWHERE TO CLOSE", ink.small_print,
                 Align::centre);
 }
 

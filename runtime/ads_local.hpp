@@ -5,6 +5,7 @@
 // shown interstitial covers the screen until a tap closes it. In `off` mode
 // every call is accepted and nothing ever loads.
 
+#include "runtime/app_info.hpp"
 #include "runtime/platform.hpp"
 
 #include <optional>
@@ -39,10 +40,11 @@ class LocalAds : public AdsService {
     static bool is_mode_name(const std::string& name) { return name == "local" || name == "off"; }
 
     static constexpr int kDefaultLoadFrames = 45;
-    static constexpr double kBannerWidth = 512;
-    static constexpr double kBannerHeight = 48;
+    static constexpr double kBannerHeight = 48; // and as wide as the room
 
-    explicit LocalAds(Mode mode = Mode::local, int load_frames = kDefaultLoadFrames);
+    // The stand-ins' text is in `app`'s ad fonts.
+    explicit LocalAds(const AppInfo& app, Mode mode = Mode::local,
+                      int load_frames = kDefaultLoadFrames);
 
     // Initialising again keeps what is loading, loaded and shown.
     void init(const std::string&) override {}
@@ -73,6 +75,7 @@ class LocalAds : public AdsService {
         double x = 0, y = 0;
     };
 
+    std::string font_, small_font_;
     Mode mode_;
     int load_frames_;
     Load interstitial_ = Load::none;

@@ -17,6 +17,8 @@ Engine::~Engine() = default;
 int Engine::add_room(RoomDef room) {
     for (const RoomDef& r : rooms_)
         if (r.name == room.name) throw std::logic_error("room defined twice: " + room.name);
+    if (room.width <= 0 || room.height <= 0 || room.speed <= 0)
+        throw std::logic_error("room " + room.name + " has no size or speed");
     rooms_.push_back(std::move(room));
     return static_cast<int>(rooms_.size()) - 1;
 }

@@ -48,6 +48,8 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     // ---- set-up ------------------------------------------------------------
+    // Throws std::logic_error for a second room of one name, or a room
+    // without its size or speed.
     int add_room(RoomDef room);
     void add_timeline(int number, Timeline timeline);
     // Sound names the game may play; when set, an unknown name is an error.

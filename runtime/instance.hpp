@@ -147,7 +147,7 @@ class Instance {
         return static_type();                                                                      \
     }
 
-// Declares an object type: RT_OBJECT(obj_Enemy1, "spr_enemy1") or with nullptr.
+// Declares an object type and the name of its sprite, or nullptr for none.
 #define RT_OBJECT(Name, Sprite) RT_OBJECT_IMPL(Name, Sprite, nullptr)
 // An object type that collides as Parent (and as itself).
 // Handlers registered for Parent receive it as a Parent&, so the C++ class must

@@ -1,6 +1,7 @@
 #pragma once
 // What the engine needs of the machine it runs on. The desktop build puts SDL2
-// behind these; the headless one records every call for the tests.
+// behind these, the browser build the page (canvas, WebAudio, localStorage);
+// the headless one records every call for the tests.
 
 #include "runtime/file_read.hpp"
 #include "runtime/types.hpp"
@@ -71,13 +72,16 @@ struct AsyncEvent {
     const AsyncValue& get(const std::string& key) const;
 };
 
+// The interstitial status once one has loaded and not been shown yet.
+inline constexpr const char* kInterstitialReady = "Ready";
+
 // The mobile ads service, as the game calls it.
 class AdsService {
   public:
     virtual ~AdsService() = default;
     virtual void init(const std::string& ad_unit_id) = 0;
     virtual void load_interstitial() = 0;
-    // "Ready" once an interstitial has loaded and not been shown yet.
+    // kInterstitialReady, or another status while none is ready.
     virtual std::string interstitial_status() const = 0;
     virtual void show_interstitial() = 0;
     virtual void add_banner(const std::string& ad_unit_id, int size_type) = 0;

@@ -18,8 +18,8 @@ struct Placement {
 
 struct RoomDef {
     std::string name;
-    int width = 512, height = 704;
-    int speed = 30; // frames per second
+    int width = 0, height = 0; // the game gives every room its size and speed
+    int speed = 0;             // frames per second
     Color background{0, 0, 0, 255};
     std::string background_sprite; // tiled over the room when set
     double background_vspeed = 0;  // pixels per frame the tiling scrolls down

@@ -52,7 +52,7 @@ bool parse_numbers(const std::string& text, std::vector<double>& out) {
     return true;
 }
 
-// Far above any picture of a 512 x 704 room, and low enough that every
+// Far above any picture a room of the game shows, and low enough that every
 // frame of a sprite can be drawn into memory at start-up.
 constexpr double kMaxSide = 4096;
 constexpr double kMaxFrames = 1024;

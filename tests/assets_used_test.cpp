@@ -1,5 +1,6 @@
-// The list of sprites and sounds the game checks at start stays the list its
-// code names, and the game's own manifests declare every one.
+// The list of sprites, sounds and fonts the game checks at start stays the
+// list the code names (the game's and the engine's), and the game's own
+// manifests declare every one.
 #include "game/assets_used.hpp"
 #include "game_harness.hpp"
 #include "runtime/sound_names.hpp"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <sstream>
 
@@ -14,10 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> named_in_sources(const std::string& prefix) {
+std::set<std::string> named_in_sources(std::initializer_list<const char*> folders,
+                                       const std::string& prefix) {
     std::set<std::string> names;
     const std::regex literal("\"(" + prefix + "_[A-Za-z0-9_]*)\"");
-    for (const char* folder : {"game", "stages"})
+    for (const char* folder : folders)
         for (const auto& entry :
              fs::recursive_directory_iterator(fs::path(SKIES_SOURCE_DIR) / folder)) {
             if (entry.path().extension() != ".cpp" && entry.path().extension() != ".hpp") continue;
@@ -37,9 +40,16 @@ template <std::size_t N> std::set<std::string> as_set(const std::string_view (&l
 }
 
 TEST(AssetsUsed, TheListIsWhatTheCodeNames) {
-    EXPECT_EQ(as_set(game::kSpritesUsed), named_in_sources("spr"));
-    EXPECT_EQ(as_set(game::kSoundsUsed), named_in_sources("snd"));
-    EXPECT_EQ(as_set(game::kFontsUsed), named_in_sources("fnt"));
+    EXPECT_EQ(as_set(game::kSpritesUsed), named_in_sources({"game", "stages"}, "spr"));
+    EXPECT_EQ(as_set(game::kSoundsUsed), named_in_sources({"game", "stages"}, "snd"));
+    EXPECT_EQ(as_set(game::kFontsUsed), named_in_sources({"game", "stages"}, "fnt"));
+}
+
+// The engine is handed the game's names (fonts among them), so it writes none
+// of its own that the list above would not check.
+TEST(AssetsUsed, TheEngineNamesNone) {
+    for (const char* prefix : {"spr", "snd", "fnt"})
+        EXPECT_EQ(named_in_sources({"runtime"}, prefix), std::set<std::string>{}) << prefix;
 }
 
 TEST(AssetsUsed, TheGamesManifestsDeclareEveryOne) {

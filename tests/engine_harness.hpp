@@ -29,9 +29,13 @@ inline rt::SpriteBank plain_sprites() {
     return bank;
 }
 
+// A room the size and speed of the game's (the engine has none of its own).
 inline rt::RoomDef room(const char* name) {
     rt::RoomDef r;
     r.name = name;
+    r.width = 512;
+    r.height = 704;
+    r.speed = 30;
     return r;
 }
 

@@ -70,16 +70,13 @@ TEST(EngineQueries, ByCollisionParentInCreationOrder) {
 
 TEST(EngineRooms, DeferredChangeSetupAndPersistence) {
     test::World w;
-    rt::RoomDef first;
-    first.name = "first";
+    rt::RoomDef first = test::room("first");
     first.place<obj_keeper>(0, 0);
     first.place<obj_local>(0, 0);
-    rt::RoomDef second;
-    second.name = "second";
+    rt::RoomDef second = test::room("second");
     second.place<obj_keeper>(0, 0); // never made twice
     second.place<obj_local>(5, 6, [](obj_local& l) { l.value = 7; });
-    rt::RoomDef third;
-    third.name = "third";
+    rt::RoomDef third = test::room("third");
     w.e.add_room(first);
     w.e.add_room(second);
     w.e.add_room(third);
@@ -108,8 +105,7 @@ TEST(EngineRooms, DeferredChangeSetupAndPersistence) {
 
 TEST(EngineRooms, UnknownNamesAreReportedByName) {
     test::World w;
-    rt::RoomDef only;
-    only.name = "only";
+    rt::RoomDef only = test::room("only");
     w.e.add_room(only);
     w.e.start();
     auto& inst = w.e.create<obj_local>(0, 0);
@@ -128,6 +124,22 @@ TEST(EngineRooms, UnknownNamesAreReportedByName) {
     EXPECT_THROW(w.e.goto_next_room(), std::logic_error);
 }
 
+// The engine knows no room size of its own: a room the game left without one
+// is refused by name rather than run as a room everything lies outside of.
+TEST(EngineRooms, ARoomWithoutSizeOrSpeedIsRefused) {
+    for (auto unset : {&rt::RoomDef::width, &rt::RoomDef::height, &rt::RoomDef::speed}) {
+        test::World w;
+        rt::RoomDef r = test::room("bare");
+        r.*unset = 0;
+        try {
+            w.e.add_room(r);
+            FAIL();
+        } catch (const std::logic_error& err) {
+            EXPECT_NE(std::string(err.what()).find("bare"), std::string::npos);
+        }
+    }
+}
+
 struct obj_driver : rt::Instance {
     RT_OBJECT(obj_driver, nullptr)
     std::vector<std::pair<int, std::uint64_t>> fired; // (moment, frame)
@@ -136,8 +148,7 @@ struct obj_driver : rt::Instance {
 TEST(EngineTimelines, MomentsFireOnceInOrderAndLoop) {
     for (bool loop : {false, true}) {
         test::World w;
-        rt::RoomDef r;
-        r.name = "r";
+        rt::RoomDef r = test::room("r");
         w.e.add_room(r);
         rt::Timeline tl;
         tl.name = "tl";
@@ -168,8 +179,7 @@ struct obj_timed : rt::Instance {
 
 TEST(EngineTimelines, AlarmSetInAMomentFiresNFramesLater) {
     test::World w;
-    rt::RoomDef r;
-    r.name = "r";
+    rt::RoomDef r = test::room("r");
     w.e.add_room(r);
     rt::Timeline tl;
     tl.name = "tl";
@@ -185,8 +195,7 @@ TEST(EngineTimelines, AlarmSetInAMomentFiresNFramesLater) {
 
 TEST(EngineTimelines, RunEndsWithItsInstance) {
     test::World w;
-    rt::RoomDef r;
-    r.name = "r";
+    rt::RoomDef r = test::room("r");
     w.e.add_room(r);
     int fired = 0;
     rt::Timeline tl;
@@ -204,8 +213,7 @@ TEST(EngineTimelines, RunEndsWithItsInstance) {
 
 TEST(EngineTimelines, AMomentThatStartsAnotherRunEndsTheOldOnesMoments) {
     test::World w;
-    rt::RoomDef r;
-    r.name = "r";
+    rt::RoomDef r = test::room("r");
     w.e.add_room(r);
     std::vector<std::string> log;
     rt::Timeline first;
@@ -244,8 +252,7 @@ struct obj_listener : rt::Instance {
 
 TEST(EngineInput, OnScreenKeyPressAndReleaseSlidingOffIncluded) {
     test::World w;
-    rt::RoomDef r;
-    r.name = "r";
+    rt::RoomDef r = test::room("r");
     w.e.add_room(r);
     w.e.start();
     auto& l = w.e.create<obj_listener>(300, 300);
@@ -274,9 +281,7 @@ TEST(EngineInput, OnScreenKeyPressAndReleaseSlidingOffIncluded) {
 
 TEST(EngineInput, RoomChangeRemovesOnScreenKeys) {
     test::World w;
-    rt::RoomDef a, b;
-    a.name = "a";
-    b.name = "b";
+    rt::RoomDef a = test::room("a"), b = test::room("b");
     w.e.add_room(a);
     w.e.add_room(b);
     w.e.start();

@@ -94,6 +94,9 @@ TEST(PlatformPixels, DesktopRendererShowsNoSeamInTheScrollingSea) {
         rt::Engine engine(platform, sprites);
         rt::RoomDef room;
         room.name = "rm_sea";
+        room.width = 512;
+        room.height = 704;
+        room.speed = 30;
         room.background = {0, 0, 0, 255};
         room.background_sprite = "spr_tile";
         // A step of a whole and a quarter pixels: whole offsets (odd and even)

@@ -2,6 +2,7 @@
 // interstitial, the ads service of our own, music by room, store links, islands.
 #include "engine_harness.hpp"
 #include "game/ads.hpp"
+#include "game/app_info.hpp"
 #include "game/globals.hpp"
 #include "game/scenery.hpp"
 #include "runtime/ads_local.hpp"
@@ -189,11 +190,11 @@ struct AdsWorld {
     rt::LocalAds ads;
     std::unique_ptr<rt::Engine> engine;
     obj_listener* listener = nullptr;
-    explicit AdsWorld(rt::LocalAds::Mode mode = rt::LocalAds::Mode::local) : ads(mode, 5) {
+    explicit AdsWorld(rt::LocalAds::Mode mode = rt::LocalAds::Mode::local)
+        : ads(game::app_info(), mode, 5) {
         platform.ads = &ads;
         engine = std::make_unique<rt::Engine>(platform.platform(), sprites);
-        rt::RoomDef room;
-        room.name = "room";
+        rt::RoomDef room = test::room("room");
         room.place<obj_listener>(0, 0);
         engine->add_room(room);
         engine->start();
@@ -314,7 +315,7 @@ TEST(LocalAds, HouseAdsShowTheTitlesInTurnOnACardWithItsPicture) {
 }
 
 TEST(LocalAds, TheBannerCycleOfTheGameKeepsOneBanner) {
-    rt::LocalAds ads(rt::LocalAds::Mode::local, 5);
+    rt::LocalAds ads(game::app_info(), rt::LocalAds::Mode::local, 5);
     test::Game g(1, rt::OsType::linux, &ads);
     g.boot_past_load();
     test::quiet_schedules(g);

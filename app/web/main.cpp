@@ -1,6 +1,7 @@
 // The game in a phone's browser: reads the assets packed into the module,
 // opens the web platform on the page's canvas and runs the game on it. Built
 // twice: the players' module, and the browser tests' one with the test hooks.
+#include "game/app_info.hpp"
 #include "game/boot.hpp"
 #ifdef SKIES_TEST_HOOKS
 #include "app/web/test_hooks.hpp"
@@ -30,7 +31,7 @@ int main() {
     static Page p;
     try {
         p.assets = game::load_assets(kAssets, std::cerr);
-        p.web = std::make_unique<rt::web::WebApp>(p.assets.dir, p.assets.sprites);
+        p.web = std::make_unique<rt::web::WebApp>(p.assets.dir, p.assets.sprites, game::app_info());
         p.ads = std::make_unique<rt::LocalAds>(game::make_ads(p.assets));
         p.engine = game::boot(p.web->platform(*p.ads), p.assets,
                               static_cast<std::uint64_t>(emscripten_random() * 4294967296.0));

@@ -5,33 +5,24 @@
 #include "runtime/platform/sdl/renderer.hpp"
 #include "runtime/platform/sdl/sprite_art.hpp"
 #include "runtime/platform/sdl/text.hpp"
-#include "runtime/platform/window/frame_pacer.hpp"
-#include "runtime/platform/window/input_latch.hpp"
+#include "runtime/platform/window/host_loop.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <array>
 #include <cmath>
 #include <iostream>
-#include <optional>
 #include <stdexcept>
 
 namespace rt::sdl {
 
-using window::FramePacer;
-using window::Latch;
-using window::PointerLatch;
+using window::HostLoop;
+using window::InputTracker;
 
 namespace {
 
-constexpr const char* kTitle = "Thirty Skies";
-constexpr const char* kOrganisation = "ThirtySkies";
-constexpr const char* kApplication = "ThirtySkies";
-constexpr const char* kDefaultFont = "fnt_hud";
 constexpr int kMinWindowDivisor = 4; // the window may shrink to a quarter of the room
-constexpr int kMaxBatch = 3;         // frames run back to back after a stall
 
 struct KeyBinding {
     SDL_Keycode code;
@@ -49,8 +40,8 @@ constexpr KeyBinding kKeys[] = {
 }
 
 // SDL and its libraries, brought up and taken down in the reverse order.
-struct Session {
-    Session() {
+struct SdlLibraries {
+    SdlLibraries() {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) sdl_failed("cannot open a window");
         // With no display SDL falls back to drawing nowhere; only a run that
         // asked for that (the tests) should get it.
@@ -65,24 +56,24 @@ struct Session {
         }
         IMG_Init(0); // SVG needs no optional loader
     }
-    ~Session() {
+    ~SdlLibraries() {
         IMG_Quit();
         TTF_Quit();
         SDL_Quit();
     }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    SdlLibraries(const SdlLibraries&) = delete;
+    SdlLibraries& operator=(const SdlLibraries&) = delete;
 };
 
 using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
-WindowPtr open_window(Size room) {
+WindowPtr open_window(const std::string& title, Size room) {
     SDL_Rect usable{0, 0, int(room.w), int(room.h)};
     SDL_GetDisplayUsableBounds(0, &usable); // keeps the room's size when it fails
     double scale = window_scale({double(usable.w), double(usable.h)}, room);
     SDL_Window* w = SDL_CreateWindow(
-        kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(room.w * scale),
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(room.w * scale),
         int(room.h * scale), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) sdl_failed("cannot open a window");
     SDL_SetWindowMinimumSize(w, int(room.w) / kMinWindowDivisor, int(room.h) / kMinWindowDivisor);
@@ -149,8 +140,8 @@ class SdlUrls : public UrlOpener {
 };
 
 // The user's data folder for the game, made if it was missing.
-std::filesystem::path data_folder() {
-    char* pref = SDL_GetPrefPath(kOrganisation, kApplication);
+std::filesystem::path data_folder(const AppInfo& app) {
+    char* pref = SDL_GetPrefPath(app.organisation.c_str(), app.application.c_str());
     if (!pref) {
         std::cerr << "save folder: " << SDL_GetError() << "; saving in the working folder\n";
         return std::filesystem::current_path();
@@ -170,7 +161,8 @@ double seconds_now() {
 
 struct Desktop::Impl {
     std::vector<SoundRecipe> sounds;
-    Session session;
+    Size room;
+    SdlLibraries libraries;
     WindowPtr window;
     RendererPtr sdl_renderer;
     TextCache text;
@@ -180,21 +172,17 @@ struct Desktop::Impl {
     SdlUrls urls;
     FolderStorage files;
 
-    Size room;
-    PointerLatch pointer;
-    std::optional<std::pair<SDL_TouchID, SDL_FingerID>> finger; // the one that steers
-    std::array<Latch, kKeyCount> keys;
-    std::array<unsigned, kKeyCount> held{}; // which bindings of each key are down
+    InputTracker input;
     bool quit = false;
 
-    Impl(const std::filesystem::path& assets, const SpriteBank& sprites, Size room_size,
+    Impl(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app,
          int audio_chunk)
-        : sounds(read_sounds(assets / "sounds")), window(open_window(room_size)),
-          sdl_renderer(open_renderer(window.get())),
-          text(sdl_renderer.get(), assets / "fonts.ini", kDefaultFont),
-          art(sdl_renderer.get(), text, sprites),
-          renderer(sdl_renderer.get(), art, text, room_size), audio(sounds, audio_chunk),
-          files(data_folder()), room(room_size) {
+        : sounds(read_sounds(assets / "sounds")), room{double(app.room_width),
+                                                       double(app.room_height)},
+          window(open_window(app.title, room)), sdl_renderer(open_renderer(window.get())),
+          text(sdl_renderer.get(), assets / "fonts.ini", app.default_font),
+          art(sdl_renderer.get(), text, sprites), renderer(sdl_renderer.get(), art, text, room),
+          audio(sounds, audio_chunk), files(data_folder(app)) {
         sounds.clear(); // made into chunks
         files.remove_stale_temporaries();
         renderer.fit_art();
@@ -214,20 +202,8 @@ struct Desktop::Impl {
     }
 
     void set_key(SDL_Keycode code, bool down) {
-        for (std::size_t i = 0; i < std::size(kKeys); ++i) {
-            if (kKeys[i].code != code) continue;
-            auto k = static_cast<std::size_t>(kKeys[i].key);
-            held[k] = down ? held[k] | (1u << i) : held[k] & ~(1u << i);
-            keys[k].set(held[k] != 0);
-        }
-    }
-
-    void release_all() {
-        pointer.release(pointer.at());
-        finger.reset();
-        held.fill(0);
-        for (Latch& k : keys)
-            k.set(false);
+        for (std::size_t i = 0; i < std::size(kKeys); ++i)
+            if (kKeys[i].code == code) input.key(kKeys[i].key, int(i), down);
     }
 
     void handle(const SDL_Event& ev) {
@@ -240,35 +216,34 @@ struct Desktop::Impl {
             // Touches come as finger events; SDL's mouse copies of them are skipped.
             if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
             if (ev.type == SDL_MOUSEBUTTONDOWN)
-                pointer.press(window_to_room(ev.button.x, ev.button.y));
+                input.mouse_down(window_to_room(ev.button.x, ev.button.y));
             else
-                pointer.release(window_to_room(ev.button.x, ev.button.y));
+                input.mouse_up(window_to_room(ev.button.x, ev.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (ev.motion.which != SDL_TOUCH_MOUSEID)
-                pointer.move(window_to_room(ev.motion.x, ev.motion.y));
+                input.mouse_move(window_to_room(ev.motion.x, ev.motion.y));
             break;
         case SDL_FINGERDOWN:
-            if (finger || ev.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            finger = {ev.tfinger.touchId, ev.tfinger.fingerId};
-            pointer.press(finger_to_room(ev.tfinger));
-            break;
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            if (finger != std::make_pair(ev.tfinger.touchId, ev.tfinger.fingerId)) break;
-            if (ev.type == SDL_FINGERMOTION) {
-                pointer.move(finger_to_room(ev.tfinger));
-            } else {
-                pointer.release(finger_to_room(ev.tfinger));
-                finger.reset();
-            }
+        case SDL_FINGERUP: {
+            if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) break; // the mouse's copy
+            const InputTracker::Finger f{ev.tfinger.touchId, ev.tfinger.fingerId};
+            const Point at = finger_to_room(ev.tfinger);
+            if (ev.type == SDL_FINGERDOWN)
+                input.finger_down(f, at);
+            else if (ev.type == SDL_FINGERMOTION)
+                input.finger_move(f, at);
+            else
+                input.finger_up(f, at);
             break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!ev.key.repeat) set_key(ev.key.keysym.sym, ev.type == SDL_KEYDOWN);
             break;
         case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all();
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.release_all();
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -278,18 +253,11 @@ struct Desktop::Impl {
             break;
         }
     }
-
-    void feed(Input& input) {
-        PointerLatch::Sample s = pointer.take();
-        input.set_pointer(s.down, s.at.x, s.at.y);
-        for (std::size_t k = 0; k < keys.size(); ++k)
-            input.set_key(static_cast<Key>(k), keys[k].take());
-    }
 };
 
-Desktop::Desktop(const std::filesystem::path& assets, const SpriteBank& sprites, Size room,
+Desktop::Desktop(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app,
                  int audio_chunk)
-    : impl_(std::make_unique<Impl>(assets, sprites, room, audio_chunk)) {}
+    : impl_(std::make_unique<Impl>(assets, sprites, app, audio_chunk)) {}
 
 Desktop::~Desktop() = default;
 
@@ -297,29 +265,22 @@ Platform Desktop::platform(AdsService& ads) {
     return {&impl_->renderer, &impl_->audio, &impl_->urls, &ads, os_type(), &impl_->files};
 }
 
-void Desktop::run(Engine& engine, std::uint64_t max_frames) {
+void Desktop::run(Engine& engine, std::uint64_t max_frames, Pacing pacing) {
     Impl& d = *impl_;
-    FramePacer pacer(engine.room_speed(), kMaxBatch);
-    pacer.start(seconds_now());
-    std::uint64_t ran = 0;
-    while (engine.running() && !d.quit) {
+    HostLoop loop(engine, d.input, {[&d](bool shown) { d.renderer.set_shown(shown); }, {}, {}},
+                  max_frames);
+    loop.start(seconds_now());
+    while (!loop.finished() && !d.quit) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev))
             d.handle(ev);
         if (d.quit) break;
-        d.room = {double(engine.room_width()), double(engine.room_height())};
-        int due = pacer.due(seconds_now());
-        if (max_frames > 0)
-            due = int(std::min<std::uint64_t>(std::uint64_t(due), max_frames - ran));
-        for (int i = 0; i < due && engine.running(); ++i) {
-            d.feed(engine.input());
-            // Only the last of frames run back to back is drawn.
-            d.renderer.set_shown(i == due - 1);
-            engine.frame();
-            ++ran;
+        d.room = loop.room();
+        if (pacing == Pacing::unpaced) {
+            loop.run(1);
+        } else if (loop.run_due(seconds_now()) == 0) {
+            SDL_Delay(Uint32(std::ceil(loop.seconds_to_next(seconds_now()) * 1000)));
         }
-        if (max_frames > 0 && ran >= max_frames) break;
-        if (due == 0) SDL_Delay(Uint32(std::ceil(pacer.seconds_to_next(seconds_now()) * 1000)));
     }
     d.renderer.set_shown(true);
 }

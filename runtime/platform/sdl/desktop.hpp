@@ -3,6 +3,7 @@
 // size, the mouse and touch as the pointer, keys, sound, opening web pages,
 // and a run loop that keeps the game at its room speed.
 
+#include "runtime/app_info.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/platform/window/layout.hpp"
 
@@ -18,12 +19,12 @@ using window::Size;
 
 class Desktop {
   public:
-    // Opens a window fitting `room` and the sound device (`audio_chunk` sample
-    // frames per buffer) and makes every picture, font and sound from the
-    // asset folder (sprites as already read into `sprites`, sounds/*.ini,
-    // fonts.ini). Throws AssetError naming a missing or malformed file,
-    // std::runtime_error when there is no display.
-    Desktop(const std::filesystem::path& assets, const SpriteBank& sprites, Size room,
+    // Opens a window titled and sized for `app`'s room and the sound device
+    // (`audio_chunk` sample frames per buffer) and makes every picture, font
+    // and sound from the asset folder (sprites as already read into `sprites`,
+    // sounds/*.ini, fonts.ini). Throws AssetError naming a missing or
+    // malformed file, std::runtime_error when there is no display.
+    Desktop(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app,
             int audio_chunk);
     ~Desktop();
     Desktop(const Desktop&) = delete;
@@ -32,9 +33,11 @@ class Desktop {
     // The player's files are kept in the user's data folder for the game.
     Platform platform(AdsService& ads);
 
-    // Runs frames at the room speed until the game ends, the window is closed
-    // or, when max_frames is above 0, that many frames have run.
-    void run(Engine& engine, std::uint64_t max_frames = 0);
+    // Runs frames until the game ends, the window is closed or, when
+    // max_frames is above 0, that many frames have run: at the room speed, or
+    // unpaced back to back, each drawn (for tests and measuring).
+    enum class Pacing { paced, unpaced };
+    void run(Engine& engine, std::uint64_t max_frames = 0, Pacing pacing = Pacing::paced);
 
   private:
     struct Impl;

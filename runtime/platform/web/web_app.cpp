@@ -1,12 +1,10 @@
 #include "runtime/platform/web/web_app.hpp"
 
-#include "runtime/platform/window/frame_pacer.hpp"
-#include "runtime/platform/window/input_latch.hpp"
+#include "runtime/platform/window/host_loop.hpp"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <array>
 #include <cstring>
 #include <optional>
 
@@ -15,8 +13,6 @@ namespace rt::web {
 namespace {
 
 constexpr const char* kCanvas = "#game";
-constexpr const char* kDefaultFont = "fnt_hud";
-constexpr int kMaxBatch = 3;             // frames run back to back after a stall
 constexpr double kSoundBudgetMs = 6;     // sound making per animation frame
 constexpr std::size_t kTimesKept = 4096; // frame times kept for the benchmark
 
@@ -35,53 +31,33 @@ EM_JS(void, js_init, (), { SkiesWeb.init(); });
 EM_JS(void, js_finish, (), { SkiesWeb.finish(); });
 // clang-format on
 
-// The page's side is set up before anything hands it sprites or sounds.
-struct PageStart {
-    PageStart() { js_init(); }
+// The page's script, set up before anything hands it sprites or sounds.
+struct PageScript {
+    PageScript() { js_init(); }
 };
 
 } // namespace
 
 struct WebApp::Impl {
-    PageStart page;
+    PageScript page;
     WebRenderer renderer;
     WebAudio audio;
     WebUrls urls;
     OsType os = browser_os();
 
-    Engine* engine = nullptr;
-    window::FramePacer pacer{30, kMaxBatch};
-    bool pacing = false; // the pacer has started (the pictures are ready)
-    bool drawn = false;  // a frame has been drawn
+    window::InputTracker input;
+    std::optional<window::HostLoop> loop; // once running
     bool hidden = false;
-
-    window::PointerLatch pointer;
-    std::optional<long> finger; // the touch that steers
-    bool mouse_down = false;
-    std::array<window::Latch, kKeyCount> keys;
 
     std::vector<float> times;
     std::size_t next_time = 0;
+    double frame_start = 0;
     std::function<void(Engine&)>* before_frame = nullptr;
 
-    Impl(const std::filesystem::path& assets, const SpriteBank& sprites)
-        : renderer(sprites, assets / "fonts.ini", kDefaultFont),
+    Impl(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app)
+        : renderer(sprites, assets / "fonts.ini", app.default_font,
+                   {double(app.room_width), double(app.room_height)}),
           audio(read_sounds(assets / "sounds")) {}
-
-    void release_all() {
-        pointer.release(pointer.at());
-        finger.reset();
-        mouse_down = false;
-        for (window::Latch& k : keys)
-            k.set(false);
-    }
-
-    void feed(Input& input) {
-        window::PointerLatch::Sample s = pointer.take();
-        input.set_pointer(s.down, s.at.x, s.at.y);
-        for (std::size_t k = 0; k < keys.size(); ++k)
-            input.set_key(static_cast<Key>(k), keys[k].take());
-    }
 
     void record(double ms) {
         if (times.size() < kTimesKept)
@@ -91,28 +67,25 @@ struct WebApp::Impl {
         next_time = (next_time + 1) % kTimesKept;
     }
 
+    void start(Engine& e) {
+        window::FrameHooks hooks{[this](bool shown) { renderer.set_shown(shown); },
+                                 [this](Engine& en) {
+                                     if (before_frame && *before_frame) (*before_frame)(en);
+                                     frame_start = emscripten_get_now();
+                                 },
+                                 [this](Engine&) { record(emscripten_get_now() - frame_start); }};
+        loop.emplace(e, input, std::move(hooks));
+    }
+
     bool tick(double now_ms) {
-        Engine& e = *engine;
-        if (!e.running()) {
+        if (loop->finished()) {
             js_finish();
             return false;
         }
         if (!renderer.fit()) return true; // pictures still being made
-        if (!pacing) {
-            pacer.start(now_ms / 1000);
-            pacing = true;
-        }
-        int due = pacer.due(now_ms / 1000);
-        for (int i = 0; i < due && e.running(); ++i) {
-            feed(e.input());
-            if (before_frame && *before_frame) (*before_frame)(e);
-            renderer.set_shown(i == due - 1);
-            double start = emscripten_get_now();
-            e.frame();
-            record(emscripten_get_now() - start);
-            drawn = true;
-        }
-        if (drawn) audio.make_some(kSoundBudgetMs);
+        if (!loop->started()) loop->start(now_ms / 1000);
+        loop->run_due(now_ms / 1000);
+        if (loop->frames_run() > 0) audio.make_some(kSoundBudgetMs);
         return true;
     }
 
@@ -124,19 +97,14 @@ struct WebApp::Impl {
         for (int i = 0; i < ev->numTouches; ++i) {
             const EmscriptenTouchPoint& t = ev->touches[i];
             if (!t.isChanged) continue;
-            Point at = d.renderer.room_point(t.clientX, t.clientY);
-            if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-                if (d.finger) continue;
-                d.finger = t.identifier;
-                d.pointer.press(at);
-            } else if (d.finger == t.identifier) {
-                if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                    d.pointer.move(at);
-                } else {
-                    d.pointer.release(at);
-                    d.finger.reset();
-                }
-            }
+            const Point at = d.renderer.room_point(t.clientX, t.clientY);
+            const window::InputTracker::Finger f{0, t.identifier};
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+                d.input.finger_down(f, at);
+            else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+                d.input.finger_move(f, at);
+            else // ended or cancelled
+                d.input.finger_up(f, at);
         }
         return EM_TRUE; // no scrolling, zooming or copied mouse events
     }
@@ -145,33 +113,29 @@ struct WebApp::Impl {
         Impl& d = *static_cast<Impl*>(self);
         Point at = d.renderer.room_point(ev->clientX, ev->clientY);
         if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-            if (d.mouse_down) d.pointer.move(at);
+            d.input.mouse_move(at);
             return EM_FALSE;
         }
         if (ev->button != 0) return EM_FALSE;
-        if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && !d.finger) {
-            d.mouse_down = true;
-            d.pointer.press(at);
-        } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && d.mouse_down) {
-            d.mouse_down = false;
-            d.pointer.release(at);
-        }
+        if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
+            d.input.mouse_down(at);
+        else if (type == EMSCRIPTEN_EVENT_MOUSEUP)
+            d.input.mouse_up(at);
         return EM_TRUE;
     }
 
     static EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* ev, void* self) {
         Impl& d = *static_cast<Impl*>(self);
-        for (const KeyBinding& b : kKeys) {
-            if (std::strcmp(ev->key, b.name) != 0) continue;
-            if (!ev->repeat)
-                d.keys[static_cast<std::size_t>(b.key)].set(type == EMSCRIPTEN_EVENT_KEYDOWN);
+        for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+            if (std::strcmp(ev->key, kKeys[i].name) != 0) continue;
+            if (!ev->repeat) d.input.key(kKeys[i].key, int(i), type == EMSCRIPTEN_EVENT_KEYDOWN);
             return EM_TRUE; // the page neither scrolls nor opens its menu
         }
         return EM_FALSE;
     }
 
     static EM_BOOL on_blur(int, const EmscriptenFocusEvent*, void* self) {
-        static_cast<Impl*>(self)->release_all();
+        static_cast<Impl*>(self)->input.release_all();
         return EM_FALSE;
     }
 
@@ -180,8 +144,8 @@ struct WebApp::Impl {
     static EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* ev, void* self) {
         Impl& d = *static_cast<Impl*>(self);
         d.hidden = ev->hidden;
-        d.release_all();
-        if (!d.hidden && d.pacing) d.pacer.start(emscripten_get_now() / 1000);
+        d.input.release_all();
+        if (!d.hidden && d.loop && d.loop->started()) d.loop->start(emscripten_get_now() / 1000);
         return EM_FALSE;
     }
 
@@ -201,8 +165,8 @@ struct WebApp::Impl {
     }
 };
 
-WebApp::WebApp(const std::filesystem::path& assets, const SpriteBank& sprites)
-    : impl_(std::make_unique<Impl>(assets, sprites)) {}
+WebApp::WebApp(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app)
+    : impl_(std::make_unique<Impl>(assets, sprites, app)) {}
 
 WebApp::~WebApp() = default;
 
@@ -211,8 +175,8 @@ Platform WebApp::platform(AdsService& ads) {
 }
 
 void WebApp::run(Engine& engine) {
-    impl_->engine = &engine;
     impl_->before_frame = &before_frame;
+    impl_->start(engine);
     impl_->listen();
     emscripten_request_animation_frame_loop(Impl::on_frame, impl_.get());
 }

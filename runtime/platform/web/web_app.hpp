@@ -4,6 +4,7 @@
 // frames that keeps the game at its room speed and stops while the page is
 // hidden.
 
+#include "runtime/app_info.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/platform/web/web_audio.hpp"
 #include "runtime/platform/web/web_renderer.hpp"
@@ -20,7 +21,7 @@ class WebApp {
   public:
     // Reads the sound and font manifests under `assets`; throws AssetError
     // naming a malformed one.
-    WebApp(const std::filesystem::path& assets, const SpriteBank& sprites);
+    WebApp(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app);
     ~WebApp();
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;

@@ -78,7 +78,8 @@ const char* frame_kind(const Sprite& s) {
 } // namespace
 
 WebRenderer::WebRenderer(const SpriteBank& sprites, const std::filesystem::path& font_manifest,
-                         const std::string& default_font) {
+                         const std::string& default_font, Size room)
+    : room_(room) {
     int id = 0;
     for (const Sprite* s : sprites.all()) {
         ids_[s] = id;

@@ -21,9 +21,10 @@ using window::Size;
 class WebRenderer : public Renderer {
   public:
     // to the page; picture and font files are fetched relative to the page
-    // under `site_dir`'s layout (assets/sprites/..., fonts/...).
+    // under `site_dir`'s layout (assets/sprites/..., fonts/...). `room` is the
+    // size fitted until the engine's first frame gives its own.
     WebRenderer(const SpriteBank& sprites, const std::filesystem::path& font_manifest,
-                const std::string& default_font);
+                const std::string& default_font, Size room);
 
     void begin_frame(int width, int height) override;
     void clear(Color c) override { fill_rect({0, 0, room_.w, room_.h}, {c.r, c.g, c.b, 255}); }
@@ -44,7 +45,7 @@ class WebRenderer : public Renderer {
 
   private:
     std::unordered_map<const Sprite*, int> ids_;
-    Size room_{512, 704};
+    Size room_;
     Size backing_{1, 1}, css_{1, 1};
     Letterbox box_;
     double art_scale_ = 0;
