@@ -1,5 +1,6 @@
 #include "runtime/platform/web/web_app.hpp"
 
+#include "runtime/platform/web/skies_web.hpp"
 #include "runtime/platform/window/frame_pacer.hpp"
 #include "runtime/platform/window/input_latch.hpp"
 
@@ -30,14 +31,9 @@ constexpr KeyBinding kKeys[] = {
     {"ArrowUp", Key::up},      {"ArrowDown", Key::down},
 };
 
-// clang-format off
-EM_JS(void, js_init, (), { SkiesWeb.init(); });
-EM_JS(void, js_finish, (), { SkiesWeb.finish(); });
-// clang-format on
-
 // The page's side is set up before anything hands it sprites or sounds.
 struct PageStart {
-    PageStart() { js_init(); }
+    PageStart() { page_init(); }
 };
 
 } // namespace
@@ -94,7 +90,7 @@ struct WebApp::Impl {
     bool tick(double now_ms) {
         Engine& e = *engine;
         if (!e.running()) {
-            js_finish();
+            page_finish();
             return false;
         }
         if (!renderer.fit()) return true; // pictures still being made
