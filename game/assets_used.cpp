@@ -1,7 +1,7 @@
 #include "game/assets_used.hpp"
 
 #include "game/asset_folder.hpp"
-#include "runtime/ini.hpp"
+#include "runtime/font_table.hpp"
 #include "runtime/sprite.hpp"
 
 namespace game {
@@ -20,8 +20,9 @@ std::string first_missing_asset(const rt::SpriteBank& sprites, const std::set<st
 void check_assets(const std::filesystem::path& assets, const rt::SpriteBank& sprites,
                   const std::set<std::string>& sounds) {
     const std::filesystem::path font_manifest = assets / "fonts.ini";
+    const rt::FontTable table = rt::FontTable::load(font_manifest);
     std::set<std::string> fonts;
-    for (const std::string& name : rt::IniFile::load(font_manifest).sections())
+    for (const auto& [name, font] : table.all())
         fonts.insert(name);
     const std::string missing = first_missing_asset(sprites, sounds, fonts);
     if (missing.empty()) return;

@@ -17,7 +17,7 @@ int Sprite::wrap_frame(double index) const {
 }
 
 std::string Sprite::label_text(int frame) const {
-    std::string out = attribute("label");
+    std::string out = look.label;
     const std::string number = std::to_string(frame);
     for (auto at = out.find("%d"); at != std::string::npos; at = out.find("%d", at + number.size()))
         out.replace(at, 2, number);
@@ -25,13 +25,8 @@ std::string Sprite::label_text(int frame) const {
 }
 
 double Sprite::fill_fraction(int frame) const {
-    if (!attributes.count("fill")) return -1;
+    if (look.kind != FrameKind::fill) return -1;
     return frames > 1 ? double(frame) / (frames - 1) : 1.0;
-}
-
-std::string Sprite::attribute(const std::string& key, const std::string& fallback) const {
-    auto it = attributes.find(key);
-    return it == attributes.end() ? fallback : it->second;
 }
 
 namespace {
@@ -78,6 +73,7 @@ void SpriteBank::load_ini(const IniFile& ini, const std::filesystem::path& file)
             throw AssetError(file.string() + ": sprite " + section + ": " + what);
         };
         std::vector<double> n;
+        bool collision = true;
         for (const auto& [key, value] : ini.entries(section)) {
             if (key == "size") {
                 if (!parse_numbers(value, n) || n.size() != 2 || n[0] < 1 || n[1] < 1 ||
@@ -103,16 +99,19 @@ void SpriteBank::load_ini(const IniFile& ini, const std::filesystem::path& file)
                 if (n[0] > kMaxFrames)
                     fail("frames is more than " + std::to_string(int(kMaxFrames)));
                 s.frames = static_cast<int>(n[0]);
-            } else {
-                s.attributes[key] = value;
+            } else if (key == "collision") {
+                collision = value != "no";
+            } else if (std::string what = s.look.take(key, value, s.base_dir); !what.empty()) {
+                fail(what);
             }
         }
+        if (std::string what = s.look.finish(); !what.empty()) fail(what);
         if (s.width <= 0) fail("size is missing");
         if (double(s.width) * s.height * s.frames > kMaxPixels)
             fail("size x frames is more than " + std::to_string(int(kMaxPixels)) + " pixels");
         if (!s.has_bbox) {
             s.bbox = {0, 0, double(s.width), double(s.height)};
-            s.has_bbox = s.attribute("collision", "yes") != "no";
+            s.has_bbox = collision;
         }
         add(std::move(s));
     }

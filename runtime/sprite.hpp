@@ -1,15 +1,17 @@
 #pragma once
 // Sprites as data: size, origin, collision box and frame count come from the
 // sprite manifests, so the headless engine needs no pictures. What a picture
-// looks like (its file, a text label per frame, a fill fraction) is kept as
-// the manifest's own key/value pairs for the platform that draws it.
+// looks like (its file, a text label per frame, a fill fraction) is read with
+// them, for the platform that draws it.
 
 #include "runtime/asset_error.hpp"
+#include "runtime/sprite_look.hpp"
 #include "runtime/types.hpp"
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,11 @@ struct Sprite {
     Rect bbox;
     bool has_bbox = false;
     int frames = 1;
-    std::map<std::string, std::string> attributes; // everything else in its section
-    std::filesystem::path base_dir;                // folder its files are relative to
+    SpriteLook look;
+    std::filesystem::path base_dir; // folder its files are relative to
 
     // A frame index reduced into [0, frames): a frame out of range never fails.
     int wrap_frame(double index) const;
-    std::string attribute(const std::string& key, const std::string& fallback = "") const;
     // What a frame shows besides its picture: a `label` with each %d as the
     // frame number ("" for a sprite without one), and for a `fill` sprite the
     // part of its width drawn (frame 0 empty, the last frame full; -1 when the
@@ -43,7 +44,9 @@ class SpriteBank {
   public:
     // Reads one manifest file: one section per sprite with the keys
     //   size = W x H   origin = X, Y   bbox = X, Y, W, H   frames = N
-    // plus any keys the platform uses. Throws AssetError naming the file.
+    //   collision = no (no box)
+    // plus the look's keys (sprite_look.hpp). Throws AssetError naming the
+    // file, the sprite and the key at fault.
     void load_file(const std::filesystem::path& file);
     // The same for a manifest's text, as if read from `file`.
     void load_text(const std::string& text, const std::filesystem::path& file);

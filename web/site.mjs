@@ -43,14 +43,10 @@ const sprites = path.join(root, 'assets', 'sprites');
 for (const f of fs.readdirSync(sprites).filter((f) => f.endsWith('.svg')).sort())
   copy(path.join(sprites, f), path.join(outDir, 'assets', 'sprites', f));
 
-// The fonts the font manifest names, served by file name under fonts/.
-const fontsIni = path.join(root, 'assets', 'fonts.ini');
-for (const line of fs.readFileSync(fontsIni, 'utf8').split('\n')) {
-  const m = /^\s*file\s*=\s*(.+?)\s*$/.exec(line);
-  if (!m) continue;
-  const file = path.resolve(path.dirname(fontsIni), m[1]);
+// The fonts the font manifest names, listed by the module's build (the game's
+// own reader of the manifest), served by file name under fonts/.
+for (const file of fs.readFileSync(path.join(moduleDir, 'fonts.txt'), 'utf8').split('\n').filter(Boolean))
   copy(file, path.join(outDir, 'fonts', path.basename(file)));
-}
 
 // Icons: the plane over the sea, drawn by the browser; made again only when
 // their pictures change.

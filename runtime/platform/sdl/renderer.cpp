@@ -2,6 +2,7 @@
 
 #include "runtime/platform/sdl/sprite_art.hpp"
 #include "runtime/platform/sdl/text.hpp"
+#include "runtime/platform/window/sprite_place.hpp"
 
 #include <SDL.h>
 
@@ -16,19 +17,9 @@ namespace {
 // After a resize the pictures are made again at the new scale once the size
 // has held this many frames, not at every step of a drag.
 constexpr int kSettleFrames = 10;
-constexpr int kFrameNumberPx = 9;    // a placeholder's frame number
-constexpr double kLabelHeight = 0.4; // a label's text height, as a part of its sprite's
-constexpr int kLabelMinPx = 8, kLabelMaxPx = 44;
 
 Uint8 alpha_byte(double alpha) {
     return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-}
-
-// Text is made at its output size: only its place is rounded to whole pixels,
-// so that its pixels stay on the screen's.
-void snap_place(SDL_FRect& dst) {
-    dst.x = std::round(dst.x);
-    dst.y = std::round(dst.y);
 }
 
 } // namespace
@@ -124,44 +115,27 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
                               double angle) {
     const Picture* p = shown_ ? art_.find(sprite) : nullptr;
     if (!p || !p->texture) return;
-    const double s = box_.scale;
-    const double left = x - sprite.origin_x, top = y - sprite.origin_y;
-    SDL_FRect dst{float(box_.x + left * s), float(box_.y + top * s), float(sprite.width * s),
-                  float(sprite.height * s)};
-    // Unturned, the picture covers the whole pixels its room edges map to, so
-    // that tiles which meet in the room meet on the screen.
-    auto whole_pixels_of = [&](double room_w) {
-        const window::PixelSpan across = window::pixel_span(box_.x, s, left, room_w);
-        const window::PixelSpan down = window::pixel_span(box_.y, s, top, sprite.height);
-        return SDL_FRect{float(across.start), float(down.start), float(across.size),
-                         float(down.size)};
+    const window::SpritePlace at = window::place_sprite(sprite, frame, x, y, angle, box_,
+                                                        {p->texture_w / p->columns, p->texture_h});
+    auto rect = [](const window::Box& b) {
+        return SDL_FRect{float(b.x), float(b.y), float(b.w), float(b.h)};
     };
-    double part = 1; // of the picture's width shown
-    SDL_Rect src{0, 0, p->texture_w, p->texture_h};
-    if (p->columns > 1) {
-        src.w = p->texture_w / p->columns;
-        src.x = frame * src.w;
-    } else if (p->kind == FrameKind::fill) {
-        if (p->under) {
-            const SDL_FRect whole = angle == 0 ? whole_pixels_of(sprite.width) : dst;
-            flush_clear();
-            SDL_SetTextureAlphaMod(p->under, alpha_byte(alpha));
-            SDL_RenderCopyF(renderer_, p->under, nullptr, &whole);
-        }
-        part = sprite.fill_fraction(frame);
-        src.w = int(std::lround(p->texture_w * part));
-        dst.w = float(dst.w * part);
+    const SDL_FRect dst = rect(at.dst);
+    const SDL_FPoint pivot{float(at.pivot.x), float(at.pivot.y)};
+    if (p->under) {
+        const SDL_FRect whole = rect(at.whole);
+        flush_clear();
+        SDL_SetTextureAlphaMod(p->under, alpha_byte(alpha));
+        SDL_RenderCopyExF(renderer_, p->under, nullptr, &whole, -angle, &pivot, SDL_FLIP_NONE);
     }
-    if (angle == 0) dst = whole_pixels_of(sprite.width * part);
-    SDL_FRect box = dst;
+    const SDL_Rect src{at.src_x, 0, at.src_w, p->texture_h};
     const bool own_size = dst.w == float(src.w) && dst.h == float(src.h);
-    const bool covering = p->opaque && alpha >= 1 && angle == 0 && p->kind == FrameKind::strip &&
-                          own_size && src.w > 0;
+    const bool covering = p->opaque && alpha >= 1 && angle == 0 &&
+                          p->look->kind == FrameKind::strip && own_size && src.w > 0;
     if (!pending_clear_ || !covering ||
         !covers_clear(int(dst.x), int(dst.y), int(dst.w), int(dst.h)))
         flush_clear();
     if (src.w > 0) {
-        SDL_FPoint centre{float(sprite.origin_x * s), float(sprite.origin_y * s)};
         SDL_SetTextureAlphaMod(p->texture, alpha_byte(alpha));
         if (p->opaque)
             SDL_SetTextureBlendMode(p->texture,
@@ -170,29 +144,22 @@ void SdlRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
             SDL_SetTextureScaleMode(p->texture,
                                     angle == 0 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         // The engine's angles turn counter-clockwise, SDL's clockwise.
-        SDL_RenderCopyExF(renderer_, p->texture, &src, &dst, -angle, &centre, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, p->texture, &src, &dst, -angle, &pivot, SDL_FLIP_NONE);
     }
-    if (p->kind == FrameKind::label) {
-        box.w = float(sprite.width * s); // the label centres on the whole picture
-        int px = p->label_px
-                     ? p->label_px
-                     : std::clamp(int(sprite.height * kLabelHeight), kLabelMinPx, kLabelMaxPx);
-        draw_label(sprite.label_text(frame), px, box, alpha);
-    } else if (p->placeholder() && sprite.frames > 1) {
-        draw_text_at(text_.default_font(), kFrameNumberPx, x - sprite.origin_x + 2,
-                     y - sprite.origin_y + sprite.height - kFrameNumberPx - 4,
-                     std::to_string(frame),
-                     {p->color.r, p->color.g, p->color.b, alpha_byte(alpha)});
+    if (!at.label.empty()) {
+        draw_label(at.label, at.label_px, at.label_centre, alpha);
+    } else if (!at.number.empty()) {
+        const Color c = sprite.look.color;
+        draw_text_at(text_.default_font(), at.number_px, at.number_at.x, at.number_at.y, at.number,
+                     {c.r, c.g, c.b, alpha_byte(alpha)});
     }
 }
 
-void SdlRenderer::draw_label(const std::string& text, int room_px, const SDL_FRect& box,
-                             double alpha) {
+void SdlRenderer::draw_label(const std::string& text, int room_px, Point centre, double alpha) {
     const TextCache::Image* image = text_.get(text_.default_font(), text, room_px);
     if (!image) return;
-    SDL_FRect dst{box.x + (box.w - image->w) / 2, box.y + (box.h - image->h) / 2, float(image->w),
-                  float(image->h)};
-    snap_place(dst);
+    const Point corner = window::centred_corner(centre, image->w, image->h);
+    const SDL_FRect dst{float(corner.x), float(corner.y), float(image->w), float(image->h)};
     flush_clear();
     SDL_SetTextureColorMod(image->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(image->texture, alpha_byte(alpha));
@@ -203,10 +170,9 @@ void SdlRenderer::draw_text_at(const std::string& font, int room_px, double x, d
                                const std::string& text, Color color, Align align) {
     const TextCache::Image* image = text_.get(font, text, room_px);
     if (!image) return;
-    double shift = align == Align::centre ? image->w / 2.0 : align == Align::right ? image->w : 0;
-    SDL_FRect dst{float(box_.x + x * box_.scale - shift), float(box_.y + y * box_.scale),
-                  float(image->w), float(image->h)};
-    snap_place(dst);
+    const Point corner =
+        window::text_corner({box_.x + x * box_.scale, box_.y + y * box_.scale}, image->w, align);
+    const SDL_FRect dst{float(corner.x), float(corner.y), float(image->w), float(image->h)};
     flush_clear();
     SDL_SetTextureColorMod(image->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(image->texture, color.a);

@@ -11,7 +11,6 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_FRect;
 
 namespace rt::sdl {
 
@@ -47,7 +46,7 @@ class SdlRenderer : public Renderer {
     bool covers_clear(int x, int y, int w, int h);
     // Fills what the pending clear still has to: the room less the covered rows.
     void flush_clear();
-    void draw_label(const std::string& text, int room_px, const SDL_FRect& box, double alpha);
+    void draw_label(const std::string& text, int room_px, Point centre, double alpha);
     void draw_text_at(const std::string& font, int room_px, double x, double y,
                       const std::string& text, Color color, Align align = Align::left);
 

@@ -1,8 +1,8 @@
 #include "runtime/platform/sdl/sprite_art.hpp"
 
 #include "runtime/file_read.hpp"
-#include "runtime/ini.hpp"
 #include "runtime/platform/sdl/text.hpp"
+#include "runtime/platform/window/sprite_place.hpp"
 #include "runtime/svg_document.hpp"
 
 #include <SDL.h>
@@ -10,50 +10,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 namespace rt::sdl {
 
 namespace {
-
-constexpr int kNameTextPx = 10; // the placeholder's name
-constexpr Uint8 kPlaceholderFillAlpha = 48;
-
-// The manifest that declares `sprite`, to name it in an error.
-std::filesystem::path manifest_of(const Sprite& sprite) {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(sprite.base_dir, ec)) {
-        if (entry.path().extension() != ".ini") continue;
-        IniFile ini = IniFile::load(entry.path());
-        auto sections = ini.sections();
-        if (std::find(sections.begin(), sections.end(), sprite.name) != sections.end())
-            return entry.path();
-    }
-    return sprite.base_dir;
-}
-
-bool parse_color(const std::string& text, Color& out) {
-    if (text.size() != 7 || text[0] != '#') return false;
-    unsigned v = 0;
-    for (char c : text.substr(1)) {
-        int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
-                : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
-                                                            : -1;
-        if (d < 0) return false;
-        v = v * 16 + static_cast<unsigned>(d);
-    }
-    out = {Uint8(v >> 16), Uint8(v >> 8), Uint8(v), 255};
-    return true;
-}
 
 std::string read_file(const std::filesystem::path& file) {
     ReadResult got = read_regular_file(file, kPictureFileCap);
@@ -64,41 +29,11 @@ std::string read_file(const std::filesystem::path& file) {
 }
 
 Picture read_picture(const Sprite& s) {
-    auto fail = [&](const std::string& what) {
-        throw AssetError(manifest_of(s).string() + ": sprite " + s.name + ": " + what);
-    };
     Picture p;
-    for (const auto& [key, value] : s.attributes) {
-        if (key == "file") {
-            p.file = s.base_dir / value;
-        } else if (key == "label") {
-            p.kind = FrameKind::label;
-            p.label = value;
-        } else if (key == "label_size") {
-            p.label_px = std::atoi(value.c_str());
-            if (p.label_px < 6 || p.label_px > 96) fail("label_size must be 6 to 96");
-        } else if (key == "fill") {
-            if (value != "horizontal") fail("fill must be horizontal");
-        } else if (key == "under") {
-            p.under_file = s.base_dir / value;
-        } else if (key == "color") {
-            if (!parse_color(value, p.color)) fail("color must be #rrggbb");
-        } else if (key != "collision") {
-            fail("unknown key '" + key + "'");
-        }
-    }
-    if (s.attributes.count("fill")) {
-        if (p.kind == FrameKind::label) fail("label and fill cannot both be set");
-        p.kind = FrameKind::fill;
-    }
-    if (p.label_px && p.kind != FrameKind::label) fail("label_size needs label");
-    if (!p.under_file.empty() && (p.kind != FrameKind::fill || p.file.empty()))
-        fail("under needs fill and file");
-    if (!p.file.empty()) {
-        p.columns = p.kind == FrameKind::strip ? s.frames : 1;
-        p.svg = read_file(p.file);
-    }
-    if (!p.under_file.empty()) p.under_svg = read_file(p.under_file);
+    p.look = &s.look;
+    p.columns = s.look.columns(s.frames);
+    if (!s.look.placeholder()) p.svg = read_file(s.look.file);
+    if (!s.look.under.empty()) p.under_svg = read_file(s.look.under);
     return p;
 }
 
@@ -173,20 +108,22 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, SDL_Surface* surface, bool is_
 }
 
 // A faintly filled box outlined in the sprite's colour, with its name.
-SDL_Surface* placeholder(const Sprite& s, const Picture& p, TextCache& text, int w, int h,
-                         double scale) {
+SDL_Surface* placeholder(const Sprite& s, TextCache& text, window::PixelSize size, double scale) {
+    const int w = size.w, h = size.h;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     const SDL_PixelFormat* f = surface->format;
+    const Color c = s.look.color;
+    const window::PlaceholderMarks marks = window::placeholder_marks(scale);
     SDL_FillRect(surface, nullptr,
-                 SDL_MapRGBA(f, p.color.r, p.color.g, p.color.b, kPlaceholderFillAlpha));
-    int t = std::max(1, static_cast<int>(std::lround(scale)));
-    Uint32 edge = SDL_MapRGBA(f, p.color.r, p.color.g, p.color.b, 255);
+                 SDL_MapRGBA(f, c.r, c.g, c.b, Uint8(std::lround(marks.fill_alpha * 255))));
+    const int t = marks.edge;
+    Uint32 edge = SDL_MapRGBA(f, c.r, c.g, c.b, 255);
     SDL_Rect edges[] = {{0, 0, w, t}, {0, h - t, w, t}, {0, 0, t, h}, {w - t, 0, t, h}};
     SDL_FillRects(surface, edges, 4, edge);
-    if (SDL_Surface* name = text.render(text.default_font(), s.name, kNameTextPx)) {
-        SDL_SetSurfaceColorMod(name, p.color.r, p.color.g, p.color.b);
-        SDL_Rect at{2 * t, 2 * t, 0, 0};
+    if (SDL_Surface* name = text.render(text.default_font(), s.name, marks.name_px)) {
+        SDL_SetSurfaceColorMod(name, c.r, c.g, c.b);
+        SDL_Rect at{int(marks.name_at.x), int(marks.name_at.y), 0, 0};
         SDL_BlitSurface(name, nullptr, surface, &at);
         SDL_FreeSurface(name);
     }
@@ -224,9 +161,8 @@ void SpriteArt::build(double scale) {
         if (p.texture) SDL_DestroyTexture(p.texture);
         if (p.under) SDL_DestroyTexture(p.under);
         p.texture = p.under = nullptr;
-        int w = std::max(1, static_cast<int>(std::lround(sprite->width * scale)));
-        int h = std::max(1, static_cast<int>(std::lround(sprite->height * scale)));
-        jobs.push_back({sprite, &p, w, h, nullptr, nullptr, nullptr, false});
+        const window::PixelSize size = window::art_frame_size(*sprite, scale);
+        jobs.push_back({sprite, &p, size.w, size.h, nullptr, nullptr, nullptr, false});
     }
     // The costliest first, so that no large picture is left for the end.
     auto cost = [](const Job& j) {
@@ -244,10 +180,10 @@ void SpriteArt::build(double scale) {
             if (j.picture->placeholder()) continue; // uses the text library: not here
             try {
                 j.surface =
-                    rasterize(j.picture->svg, j.picture->file, j.w * j.picture->columns, j.h);
+                    rasterize(j.picture->svg, j.picture->look->file, j.w * j.picture->columns, j.h);
                 j.opaque = opaque(j.surface);
                 if (!j.picture->under_svg.empty())
-                    j.track = rasterize(j.picture->under_svg, j.picture->under_file, j.w, j.h);
+                    j.track = rasterize(j.picture->under_svg, j.picture->look->under, j.w, j.h);
             } catch (...) {
                 j.error = std::current_exception();
             }
@@ -265,7 +201,7 @@ void SpriteArt::build(double scale) {
     for (Job& j : jobs) {
         if (j.error && !first_error) first_error = j.error;
         if (!j.surface && !j.error && j.picture->placeholder())
-            j.surface = placeholder(*j.sprite, *j.picture, text_, j.w, j.h, scale);
+            j.surface = placeholder(*j.sprite, text_, {j.w, j.h}, scale);
         Picture& p = *j.picture;
         if (j.surface && !first_error) {
             p.texture = make_texture(renderer_, j.surface, j.opaque);

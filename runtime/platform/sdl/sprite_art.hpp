@@ -1,13 +1,5 @@
 #pragma once
-// The sprites' pictures, made at start-up from their manifest keys:
-//   file  = plane.svg     the picture; frames side by side when frames > 1 and
-//                         there is no label or fill
-//   label = Stage %d      every frame is the picture plus this text, %d its number
-//   label_size = 24       with label: the text's height in room pixels (else
-//                         a part of the picture's height)
-//   fill  = horizontal    frame i shows the picture's left i/(frames-1)
-//   under = track.svg     with fill: drawn whole beneath it (the empty track)
-//   color = #d04040       the outlined box drawn while a sprite has no picture yet
+// The sprites' pictures, made at start-up from their looks (sprite_look.hpp).
 // Pictures are rasterized at the output's scale, so that one texture pixel
 // lands on one screen pixel whatever the window's size.
 
@@ -24,30 +16,23 @@ namespace rt::sdl {
 
 class TextCache;
 
-enum class FrameKind { strip, label, fill };
-
 struct Picture {
-    std::filesystem::path file; // empty: the placeholder box
-    std::string svg;            // the file's contents
-    FrameKind kind = FrameKind::strip;
-    std::string label;
-    int label_px = 0; // 0: by the picture's height
-    Color color{170, 170, 170, 255};
+    const SpriteLook* look = nullptr;
+    std::string svg; // the look's file's contents
     int columns = 1; // frames side by side in the texture (a placeholder has one box)
     SDL_Texture* texture = nullptr;
     int texture_w = 0, texture_h = 0;
-    bool opaque = false;              // no transparent pixel: copied, not blended, when drawn whole
-    std::filesystem::path under_file; // a fill's track, drawn whole beneath it
+    bool opaque = false; // no transparent pixel: copied, not blended, when drawn whole
     std::string under_svg;
     SDL_Texture* under = nullptr;
 
-    bool placeholder() const { return file.empty(); }
+    bool placeholder() const { return look->placeholder(); }
 };
 
 class SpriteArt {
   public:
-    // Reads every sprite's picture keys and files. Throws AssetError naming
-    // the manifest or picture file at fault.
+    // Reads every sprite's picture files. Throws AssetError naming the file
+    // at fault.
     SpriteArt(SDL_Renderer* renderer, TextCache& text, const SpriteBank& sprites);
     ~SpriteArt();
     SpriteArt(const SpriteArt&) = delete;

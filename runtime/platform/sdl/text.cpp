@@ -1,7 +1,7 @@
 #include "runtime/platform/sdl/text.hpp"
 
 #include "runtime/asset_error.hpp"
-#include "runtime/ini.hpp"
+#include "runtime/platform/window/sprite_place.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -19,34 +19,11 @@ constexpr std::uint64_t kSweepEvery = 30;
 
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& manifest,
                      const std::string& default_font)
-    : renderer_(renderer), default_font_(default_font) {
-    IniFile ini = IniFile::load(manifest);
-    if (!ini.loaded()) throw AssetError(manifest.string() + ": cannot read font manifest");
-    for (const std::string& name : ini.sections()) {
-        auto fail = [&](const std::string& what) {
-            throw AssetError(manifest.string() + ": font " + name + ": " + what);
-        };
-        FontEntry entry;
-        for (const auto& [key, value] : ini.entries(name)) {
-            if (key == "file") {
-                entry.file = manifest.parent_path() / value; // an absolute path stays as it is
-            } else if (key == "size") {
-                auto size = IniFile::parse_real(value);
-                if (!size || *size < 4 || *size > 200 || *size != std::floor(*size))
-                    fail("size must be a whole number from 4 to 200");
-                entry.size = static_cast<int>(*size);
-            } else {
-                fail("unknown key '" + key + "'");
-            }
-        }
-        if (entry.file.empty()) fail("file is missing");
-        fonts_[name] = entry;
-    }
-    if (!fonts_.count(default_font))
-        throw AssetError(manifest.string() + ": font " + default_font + " is missing");
-    for (const auto& [name, entry] : fonts_)
-        if (!open(name, entry.size))
-            throw AssetError(entry.file.string() + ": cannot load font (" + TTF_GetError() + ")");
+    : renderer_(renderer), fonts_(FontTable::load(manifest)), default_font_(default_font) {
+    fonts_.require(default_font);
+    for (const auto& [name, font] : fonts_.all())
+        if (!open(name, font.size))
+            throw AssetError(font.file.string() + ": cannot load font (" + TTF_GetError() + ")");
 }
 
 void TextCache::CloseFont::operator()(TTF_Font* font) const {
@@ -65,7 +42,7 @@ void TextCache::drop_all() {
 }
 
 const std::string& TextCache::known(const std::string& font) {
-    if (fonts_.count(font)) return font;
+    if (fonts_.find(font)) return font;
     if (std::find(warned_.begin(), warned_.end(), font) == warned_.end()) {
         warned_.push_back(font);
         std::cerr << "text: no font " << font << "; drawing with " << default_font_ << "\n";
@@ -74,10 +51,10 @@ const std::string& TextCache::known(const std::string& font) {
 }
 
 TTF_Font* TextCache::open(const std::string& font, int room_px) {
-    int px = std::max(1, static_cast<int>(std::lround(room_px * scale_)));
+    const int px = window::text_px(room_px, scale_);
     auto key = std::make_pair(font, px);
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
-    FontPtr f(TTF_OpenFont(fonts_.at(font).file.c_str(), px));
+    FontPtr f(TTF_OpenFont(fonts_.find(font)->file.c_str(), px));
     if (!f) return nullptr;
     return open_.emplace(key, std::move(f)).first->second.get();
 }
@@ -85,7 +62,7 @@ TTF_Font* TextCache::open(const std::string& font, int room_px) {
 SDL_Surface* TextCache::render(const std::string& font, const std::string& text, int room_px) {
     if (text.empty()) return nullptr;
     const std::string& name = known(font);
-    TTF_Font* f = open(name, room_px > 0 ? room_px : fonts_.at(name).size);
+    TTF_Font* f = open(name, room_px > 0 ? room_px : fonts_.find(name)->size);
     if (!f) return nullptr;
     // Wrapping width 0: lines break only at the text's own line ends.
     return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);

@@ -1,7 +1,8 @@
 #pragma once
-// Fonts by name from the font manifest (fonts.ini: [fnt_hud] file = ..., size = 20)
-// and the text drawn with them, rendered at the output's scale so it stays
-// sharp, and kept while it is drawn.
+// The font manifest's fonts (font_table.hpp) and the text drawn with them,
+// rendered at the output's scale so it stays sharp, and kept while it is drawn.
+
+#include "runtime/font_table.hpp"
 
 #include <filesystem>
 #include <map>
@@ -18,15 +19,11 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace rt::sdl {
 
-struct FontEntry {
-    std::filesystem::path file;
-    int size = 20; // pixel height in the room
-};
-
 class TextCache {
   public:
-    // Opens every font of the manifest; throws AssetError naming the file that
-    // is missing or is no font. The manifest must name `default_font`.
+    // Reads the manifest and opens every font of it; throws AssetError naming
+    // the manifest at fault or the font file that is missing or is no font.
+    // The manifest must name `default_font`.
     TextCache(SDL_Renderer* renderer, const std::filesystem::path& manifest,
               const std::string& default_font);
     ~TextCache();
@@ -62,7 +59,7 @@ class TextCache {
     void drop_all();
 
     SDL_Renderer* renderer_;
-    std::map<std::string, FontEntry> fonts_;
+    FontTable fonts_;
     std::string default_font_;
     double scale_ = 1;
     std::map<std::pair<std::string, int>, FontPtr> open_; // font, output pixels

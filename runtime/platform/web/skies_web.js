@@ -1,352 +1,477 @@
-// The browser's side of the web platform: the canvas, the pictures rasterized
-// from their SVG files, text, WebAudio and localStorage. The C++ side calls
-// these through EM_JS thunks; positions arrive in canvas (backing) pixels.
-/* global Module, HEAPF32 */
+// The browser's side of the web platform, linked into the module as its
+// JavaScript library: the canvas, the pictures rasterized from their SVG
+// files, text, WebAudio and localStorage. `SkiesWeb` is the page's state, all
+// of it declared here; the page_* functions are what C++ calls (declared in
+// skies_web.hpp). Where things go and how large they are is worked out on the
+// C++ side: this side draws what it is handed, in canvas (backing) pixels.
+/* global mergeInto, LibraryManager, UTF8ToString, HEAP32, HEAPF32, HEAPF64, HEAPU8, _malloc,
+   allocateUTF8 */
 
-var SkiesWeb = {
-  canvas: null,
-  ctx: null,
-  sprites: [], // by id: geometry and picture keys from the sprite manifests
-  fonts: {}, // name -> {family, size}
-  images: {}, // url -> decoded Image, loaded once
-  scale: 0, // backing pixels per room pixel the pictures were made at
-  artReady: false,
-  firstFrameAt: 0, // ms after navigation the first frame was drawn
-
-  init: function () {
-    var canvas = document.getElementById('game');
-    SkiesWeb.canvas = canvas;
-    SkiesWeb.ctx = canvas.getContext('2d', { alpha: false });
-    SkiesWeb.audio.create();
-    var unlock = function () { SkiesWeb.audio.unlock(); };
-    ['touchstart', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {
-      window.addEventListener(type, unlock, { capture: true, passive: true });
-    });
-    document.addEventListener('visibilitychange', function () {
-      SkiesWeb.audio.visible(!document.hidden);
-    });
-  },
-
-  // The backing store at the canvas's CSS size times the device's pixel ratio.
-  fitCanvas: function () {
-    var c = SkiesWeb.canvas;
-    var dpr = window.devicePixelRatio || 1;
-    var w = Math.max(1, Math.round(c.clientWidth * dpr));
-    var h = Math.max(1, Math.round(c.clientHeight * dpr));
-    if (c.width !== w || c.height !== h) {
-      c.width = w;
-      c.height = h;
-    }
-    return [w, h, c.clientWidth, c.clientHeight];
-  },
-
-  addSprite: function (id, s) {
-    SkiesWeb.sprites[id] = s;
-  },
-
-  addFont: function (name, file, size) {
-    var family = 'skies-' + name;
-    SkiesWeb.fonts[name] = { family: family, size: size, file: file };
-  },
-
-  loadFonts: function () {
-    return Promise.all(Object.keys(SkiesWeb.fonts).map(function (name) {
-      var f = SkiesWeb.fonts[name];
-      var face = new FontFace(f.family, 'url(' + f.file + ')');
-      return face.load().then(function (loaded) { document.fonts.add(loaded); });
-    }));
-  },
-
-  loadImage: function (url) {
-    if (SkiesWeb.images[url]) return Promise.resolve(SkiesWeb.images[url]);
-    var img = new Image();
-    img.src = url;
-    return img.decode().then(function () {
-      SkiesWeb.images[url] = img;
-      return img;
-    }, function () {
-      throw new Error(url + ': not a readable SVG picture');
-    });
-  },
-
-  fontCss: function (name, px) {
-    var f = SkiesWeb.fonts[name] || SkiesWeb.fonts[SkiesWeb.defaultFont];
-    return 'bold ' + px + 'px "' + f.family + '"';
-  },
-
-  // Every picture drawn once at `scale` into a canvas of its own: a strip's
-  // frames side by side, a fill's track beside it.
-  buildArt: function (scale) {
-    SkiesWeb.artReady = false;
-    var pending = [];
-    SkiesWeb.sprites.forEach(function (s) {
-      if (s.file) pending.push(SkiesWeb.loadImage(s.file));
-      if (s.under) pending.push(SkiesWeb.loadImage(s.under));
-    });
-    return Promise.all(pending).then(function () {
-      SkiesWeb.sprites.forEach(function (s) { SkiesWeb.rasterize(s, scale); });
-      SkiesWeb.scale = scale;
-      SkiesWeb.artReady = true;
-    });
-  },
-
-  rasterize: function (s, scale) {
-    var w = Math.max(1, Math.round(s.w * scale));
-    var h = Math.max(1, Math.round(s.h * scale));
-    var columns = s.kind === 'strip' && s.file ? s.frames : 1;
-    var make = function (cw, ch) {
-      var c = document.createElement('canvas');
-      c.width = cw;
-      c.height = ch;
-      return c;
-    };
-    var pic = make(w * columns, h);
-    var g = pic.getContext('2d');
-    if (s.file) {
-      g.drawImage(SkiesWeb.images[s.file], 0, 0, w * columns, h);
-    } else {
-      // No picture yet: a faint box outlined in the sprite's colour, with its name.
-      var t = Math.max(1, Math.round(scale));
-      g.fillStyle = s.color;
-      g.globalAlpha = 48 / 255;
-      g.fillRect(0, 0, w, h);
-      g.globalAlpha = 1;
-      g.lineWidth = t;
-      g.strokeStyle = s.color;
-      g.strokeRect(t / 2, t / 2, w - t, h - t);
-      g.font = SkiesWeb.fontCss(SkiesWeb.defaultFont, Math.round(10 * scale));
-      g.textBaseline = 'top';
-      g.fillText(s.name, 2 * t, 2 * t);
-    }
-    s.picture = pic;
-    s.columns = columns;
-    s.cw = w;
-    s.ch = h;
-    s.track = null;
-    if (s.under) {
-      s.track = make(w, h);
-      s.track.getContext('2d').drawImage(SkiesWeb.images[s.under], 0, 0, w, h);
-    }
-  },
-
-  beginFrame: function (x, y, w, h) {
-    if (!SkiesWeb.firstFrameAt) SkiesWeb.firstFrameAt = performance.now();
-    var g = SkiesWeb.ctx;
-    g.restore();
-    g.save();
-    g.setTransform(1, 0, 0, 1, 0, 0);
-    g.globalAlpha = 1;
-    g.fillStyle = '#000';
-    g.fillRect(0, 0, SkiesWeb.canvas.width, SkiesWeb.canvas.height);
-    g.beginPath();
-    g.rect(x, y, w, h);
-    g.clip();
-    g.imageSmoothingEnabled = true;
-  },
-
-  // The sprite's frame over the box (x, y, w, h), turned by `angle` degrees
-  // counter-clockwise about its origin; an unturned box comes in whole pixels.
-  drawSprite: function (id, frame, x, y, w, h, scale, alpha, angle) {
-    var s = SkiesWeb.sprites[id];
-    if (!s || !s.picture) return;
-    var g = SkiesWeb.ctx;
-    g.globalAlpha = Math.min(1, Math.max(0, alpha));
-    var turned = angle !== 0;
-    if (turned) {
-      g.save();
-      g.translate(x + s.ox * scale, y + s.oy * scale);
-      g.rotate(-angle * Math.PI / 180);
-      x = -s.ox * scale;
-      y = -s.oy * scale;
-    }
-    if (s.columns > 1) {
-      g.drawImage(s.picture, frame * s.cw, 0, s.cw, s.ch, x, y, w, h);
-    } else if (s.kind === 'fill') {
-      if (s.track) g.drawImage(s.track, x, y, w, h);
-      var part = s.frames > 1 ? frame / (s.frames - 1) : 1;
-      var sw = Math.round(s.cw * part);
-      if (sw > 0) g.drawImage(s.picture, 0, 0, sw, s.ch, x, y, w * part, h);
-    } else {
-      g.drawImage(s.picture, 0, 0, s.cw, s.ch, x, y, w, h);
-    }
-    if (s.kind === 'label') {
-      var px = s.labelPx || Math.min(44, Math.max(8, Math.floor(s.h * 0.4)));
-      g.font = SkiesWeb.fontCss(SkiesWeb.defaultFont, Math.round(px * scale));
-      g.fillStyle = '#fff';
-      g.textAlign = 'center';
-      g.textBaseline = 'middle';
-      g.fillText(s.label.split('%d').join(String(frame)), Math.round(x + w / 2),
-                 Math.round(y + h / 2));
-      g.textAlign = 'left';
-    } else if (!s.file && s.frames > 1) {
-      g.font = SkiesWeb.fontCss(SkiesWeb.defaultFont, Math.round(9 * scale));
-      g.fillStyle = s.color;
-      g.textBaseline = 'top';
-      g.fillText(String(frame), x + 2 * scale, y + h - 13 * scale);
-    }
-    if (turned) g.restore();
-  },
-
-  // Text with the top-left corner of its first line at (x, y), or the top of
-  // its middle (align 1) or right end (align 2) there, as the desktop places
-  // the block; lines break at the text's own line ends only.
-  drawText: function (font, x, y, text, scale, r, g8, b, a, align) {
-    var f = SkiesWeb.fonts[font] || SkiesWeb.fonts[SkiesWeb.defaultFont];
-    var g = SkiesWeb.ctx;
-    g.font = SkiesWeb.fontCss(font, Math.round(f.size * scale));
-    g.globalAlpha = a / 255;
-    g.fillStyle = 'rgb(' + r + ',' + g8 + ',' + b + ')';
-    g.textBaseline = 'alphabetic';
-    var m = g.measureText('Hg');
-    var ascent = m.fontBoundingBoxAscent, skip = ascent + m.fontBoundingBoxDescent;
-    var lines = text.split('\n');
-    if (align) {
-      var widest = 0;
-      for (var j = 0; j < lines.length; ++j) widest = Math.max(widest, g.measureText(lines[j]).width);
-      x -= align === 1 ? widest / 2 : widest;
-    }
-    for (var i = 0; i < lines.length; ++i)
-      g.fillText(lines[i], Math.round(x), Math.round(y + ascent + i * skip));
-  },
-
-  fillRect: function (x, y, w, h, r, g8, b, a) {
-    var g = SkiesWeb.ctx;
-    g.globalAlpha = a / 255;
-    g.fillStyle = 'rgb(' + r + ',' + g8 + ',' + b + ')';
-    g.fillRect(x, y, w, h);
-  },
-
-  // Sound: one context for the page, running only once a touch has unlocked
-  // it and only while the page is shown.
-  audio: {
+mergeInto(LibraryManager.library, {
+  $SkiesWeb: {
+    canvas: null,
     ctx: null,
-    out: null,
-    buffers: {},
-    playing: {}, // name -> sources now sounding
-    looping: {}, // names asked to loop, started once their samples exist
-    unlocked: false,
-    shown: true,
+    // By id: { name, file, under, columns, color } from the manifests, then
+    // at each build { cw, ch } (a frame's size), picture and track (canvases).
+    sprites: [],
+    fonts: {}, // name -> { family, file }
+    fontsLoaded: null, // the promise of every font loaded, once asked for
+    images: {}, // url -> decoded Image, loaded once
+    scale: 0, // backing pixels per room pixel the pictures were made at
+    artReady: false,
+    firstFrameAt: 0, // ms after navigation the first frame was drawn
 
-    create: function () {
-      var Ctx = window.AudioContext || window.webkitAudioContext;
-      if (!Ctx) return;
-      this.ctx = new Ctx();
-      this.out = this.ctx.destination;
+    init: () => {
+      const canvas = document.getElementById('game');
+      SkiesWeb.canvas = canvas;
+      SkiesWeb.ctx = canvas.getContext('2d', { alpha: false });
+      SkiesWeb.audio.create();
+      const unlock = () => SkiesWeb.audio.unlock();
+      for (const type of ['touchstart', 'touchend', 'mousedown', 'keydown'])
+        window.addEventListener(type, unlock, { capture: true, passive: true });
+      document.addEventListener('visibilitychange', () => SkiesWeb.audio.visible(!document.hidden));
     },
-    unlock: function () {
-      if (!this.ctx || this.ended) return;
-      this.unlocked = true;
-      if (this.shown && this.ctx.state !== 'running') this.ctx.resume();
+
+    // The backing store at the canvas's CSS size times the device's pixel ratio.
+    fitCanvas: () => {
+      const c = SkiesWeb.canvas;
+      const dpr = window.devicePixelRatio || 1;
+      const w = Math.max(1, Math.round(c.clientWidth * dpr));
+      const h = Math.max(1, Math.round(c.clientHeight * dpr));
+      if (c.width !== w || c.height !== h) {
+        c.width = w;
+        c.height = h;
+      }
+      return [w, h, c.clientWidth, c.clientHeight];
     },
-    visible: function (shown) {
-      this.shown = shown;
-      if (!this.ctx || this.ended) return;
-      if (!shown) this.ctx.suspend();
-      else if (this.unlocked) this.ctx.resume();
+
+    loadFonts: () =>
+      Promise.all(Object.values(SkiesWeb.fonts).map((f) =>
+        new FontFace(f.family, `url(${f.file})`).load().then((loaded) => document.fonts.add(loaded)))),
+
+    loadImage: (url) => {
+      if (SkiesWeb.images[url]) return Promise.resolve(SkiesWeb.images[url]);
+      const img = new Image();
+      img.src = url;
+      return img.decode().then(() => {
+        SkiesWeb.images[url] = img;
+        return img;
+      }, () => {
+        throw new Error(`${url}: not a readable SVG picture`);
+      });
     },
-    rate: function () {
-      return this.ctx ? this.ctx.sampleRate : 44100;
+
+    fontCss: (name, px) => `bold ${px}px "${SkiesWeb.fonts[name].family}"`,
+
+    // Every picture drawn once into a canvas of its own, each frame `sizes`
+    // gives: a strip's frames side by side, a fill's track beside it.
+    buildArt: (scale, sizes, marks) => {
+      SkiesWeb.artReady = false;
+      const pending = [];
+      for (const s of SkiesWeb.sprites) {
+        if (s.file) pending.push(SkiesWeb.loadImage(s.file));
+        if (s.under) pending.push(SkiesWeb.loadImage(s.under));
+      }
+      return Promise.all(pending).then(() => {
+        SkiesWeb.sprites.forEach((s, id) => SkiesWeb.rasterize(s, sizes[2 * id], sizes[2 * id + 1], marks));
+        SkiesWeb.scale = scale;
+        SkiesWeb.artReady = true;
+      });
     },
-    // The mix limit, whose curve the game computes: every sound plays into
-    // it from now on.
-    limit: function (curve, range) {
-      this.curve = curve;
-      this.range = range;
-      if (this.ctx) this.out = this.master(this.ctx, this.ctx.destination);
-    },
-    // The mix scaled into the shaper's -1..1, then the curve, into `dest`.
-    master: function (ctx, dest) {
-      var scale = ctx.createGain();
-      scale.gain.value = 1 / this.range;
-      var shaper = ctx.createWaveShaper();
-      shaper.curve = this.curve;
-      scale.connect(shaper);
-      shaper.connect(dest);
-      return scale;
-    },
-    add: function (name, samples, rate) {
-      if (!this.ctx || samples.length === 0) return;
-      var buf = this.ctx.createBuffer(1, samples.length, rate);
-      buf.copyToChannel(samples, 0);
-      this.buffers[name] = buf;
-      if (this.looping[name]) this.start(name, true);
-    },
-    start: function (name, loop) {
-      var buf = this.buffers[name];
-      if (!buf) return;
-      var src = this.ctx.createBufferSource();
-      src.buffer = buf;
-      src.loop = loop;
-      src.connect(this.out);
-      var list = this.playing[name] || (this.playing[name] = []);
-      list.push(src);
-      src.onended = function () {
-        var i = list.indexOf(src);
-        if (i >= 0) list.splice(i, 1);
+
+    rasterize: (s, w, h, marks) => {
+      const make = (cw, ch) => {
+        const c = document.createElement('canvas');
+        c.width = cw;
+        c.height = ch;
+        return c;
       };
-      src.start();
+      const pic = make(w * s.columns, h);
+      const g = pic.getContext('2d');
+      if (s.file) {
+        g.drawImage(SkiesWeb.images[s.file], 0, 0, w * s.columns, h);
+      } else {
+        // No picture yet: a faint box outlined in the sprite's colour, with its name.
+        const t = marks.edge;
+        g.fillStyle = s.color;
+        g.globalAlpha = marks.fillAlpha;
+        g.fillRect(0, 0, w, h);
+        g.globalAlpha = 1;
+        g.lineWidth = t;
+        g.strokeStyle = s.color;
+        g.strokeRect(t / 2, t / 2, w - t, h - t);
+        g.font = SkiesWeb.fontCss(marks.font, marks.namePx);
+        g.textBaseline = 'top';
+        g.fillText(s.name, marks.nameX, marks.nameY);
+      }
+      s.picture = pic;
+      s.cw = w;
+      s.ch = h;
+      s.track = null;
+      if (s.under) {
+        s.track = make(w, h);
+        s.track.getContext('2d').drawImage(SkiesWeb.images[s.under], 0, 0, w, h);
+      }
     },
-    play: function (name) {
+
+    beginFrame: (x, y, w, h) => {
+      if (!SkiesWeb.firstFrameAt) SkiesWeb.firstFrameAt = performance.now();
+      const g = SkiesWeb.ctx;
+      g.restore();
+      g.save();
+      g.setTransform(1, 0, 0, 1, 0, 0);
+      g.globalAlpha = 1;
+      g.fillStyle = '#000';
+      g.fillRect(0, 0, SkiesWeb.canvas.width, SkiesWeb.canvas.height);
+      g.beginPath();
+      g.rect(x, y, w, h);
+      g.clip();
+      g.imageSmoothingEnabled = true;
+    },
+
+    // The picture's part [sx, sx + sw) of a frame over the box d, a fill's
+    // track over the box t, both turned by `angle` degrees counter-clockwise
+    // about the point p from d's corner.
+    drawSprite: (id, sx, sw, d, t, p, alpha, angle) => {
+      const s = SkiesWeb.sprites[id];
+      if (!s || !s.picture) return;
+      const g = SkiesWeb.ctx;
+      g.globalAlpha = Math.min(1, Math.max(0, alpha));
+      const turned = angle !== 0;
+      let dx = d.x, dy = d.y, tx = t.x, ty = t.y;
+      if (turned) {
+        g.save();
+        g.translate(d.x + p.x, d.y + p.y);
+        g.rotate((-angle * Math.PI) / 180);
+        dx = -p.x;
+        dy = -p.y;
+        tx = t.x - d.x - p.x;
+        ty = t.y - d.y - p.y;
+      }
+      if (s.track) g.drawImage(s.track, tx, ty, t.w, t.h);
+      if (sw > 0) g.drawImage(s.picture, sx, 0, sw, s.ch, dx, dy, d.w, d.h);
+      if (turned) g.restore();
+    },
+
+    textMetrics: (font, px) => {
+      const g = SkiesWeb.ctx;
+      g.font = SkiesWeb.fontCss(font, px);
+      const m = g.measureText('Hg');
+      return [m.fontBoundingBoxAscent, m.fontBoundingBoxAscent + m.fontBoundingBoxDescent];
+    },
+
+    textWidth: (font, px, text) => {
+      const g = SkiesWeb.ctx;
+      g.font = SkiesWeb.fontCss(font, px);
+      return g.measureText(text).width;
+    },
+
+    // One line of text with its baseline's left end at (x, y).
+    fillText: (font, px, text, x, y, r, g8, b, a) => {
+      const g = SkiesWeb.ctx;
+      g.font = SkiesWeb.fontCss(font, px);
+      g.globalAlpha = a / 255;
+      g.fillStyle = `rgb(${r},${g8},${b})`;
+      g.textAlign = 'left';
+      g.textBaseline = 'alphabetic';
+      g.fillText(text, x, y);
+    },
+
+    fillRect: (x, y, w, h, r, g8, b, a) => {
+      const g = SkiesWeb.ctx;
+      g.globalAlpha = a / 255;
+      g.fillStyle = `rgb(${r},${g8},${b})`;
+      g.fillRect(x, y, w, h);
+    },
+
+    // Sound: one context for the page, running only once a touch has unlocked
+    // it and only while the page is shown.
+    audio: {
+      ctx: null,
+      out: null,
+      curve: null, // the mix limit's wave-shaper curve, from C++
+      range: 1, // the mix's level at the curve's ends
+      buffers: {},
+      playing: {}, // name -> sources now sounding
+      looping: {}, // names asked to loop, started once their samples exist
+      unlocked: false,
+      shown: true,
+      ended: false, // the game has ended: the context is closed
+
+      create: () => {
+        const a = SkiesWeb.audio;
+        const Ctx = window.AudioContext || window.webkitAudioContext;
+        if (!Ctx) return;
+        a.ctx = new Ctx();
+        a.out = a.ctx.destination;
+      },
+      unlock: () => {
+        const a = SkiesWeb.audio;
+        if (!a.ctx || a.ended) return;
+        a.unlocked = true;
+        if (a.shown && a.ctx.state !== 'running') a.ctx.resume();
+      },
+      visible: (shown) => {
+        const a = SkiesWeb.audio;
+        a.shown = shown;
+        if (!a.ctx || a.ended) return;
+        if (!shown) a.ctx.suspend();
+        else if (a.unlocked) a.ctx.resume();
+      },
+      rate: () => (SkiesWeb.audio.ctx ? SkiesWeb.audio.ctx.sampleRate : 44100),
+      // The mix limit, whose curve the game computes: every sound plays into
+      // it from now on.
+      limit: (curve, range) => {
+        const a = SkiesWeb.audio;
+        a.curve = curve;
+        a.range = range;
+        if (a.ctx) a.out = a.master(a.ctx, a.ctx.destination);
+      },
+      // The mix scaled into the shaper's -1..1, then the curve, into `dest`.
+      master: (ctx, dest) => {
+        const scale = ctx.createGain();
+        scale.gain.value = 1 / SkiesWeb.audio.range;
+        const shaper = ctx.createWaveShaper();
+        shaper.curve = SkiesWeb.audio.curve;
+        scale.connect(shaper);
+        shaper.connect(dest);
+        return scale;
+      },
+      add: (name, samples, rate) => {
+        const a = SkiesWeb.audio;
+        if (!a.ctx || samples.length === 0) return;
+        const buf = a.ctx.createBuffer(1, samples.length, rate);
+        buf.copyToChannel(samples, 0);
+        a.buffers[name] = buf;
+        if (a.looping[name]) a.start(name, true);
+      },
+      start: (name, loop) => {
+        const a = SkiesWeb.audio;
+        const buf = a.buffers[name];
+        if (!buf) return;
+        const src = a.ctx.createBufferSource();
+        src.buffer = buf;
+        src.loop = loop;
+        src.connect(a.out);
+        const list = a.playing[name] || (a.playing[name] = []);
+        list.push(src);
+        src.onended = () => {
+          const i = list.indexOf(src);
+          if (i >= 0) list.splice(i, 1);
+        };
+        src.start();
+      },
       // A sound asked for while the context is held would all sound at once
       // when it starts.
-      if (this.ctx && this.ctx.state === 'running') this.start(name, false);
+      play: (name) => {
+        const a = SkiesWeb.audio;
+        if (a.ctx && a.ctx.state === 'running') a.start(name, false);
+      },
+      loop: (name) => {
+        const a = SkiesWeb.audio;
+        a.looping[name] = true;
+        if (a.ctx) a.start(name, true);
+      },
+      stop: (name) => {
+        const a = SkiesWeb.audio;
+        delete a.looping[name];
+        for (const src of (a.playing[name] || []).slice()) src.stop();
+      },
+      end: () => {
+        const a = SkiesWeb.audio;
+        a.ended = true;
+        if (a.ctx) a.ctx.close();
+      },
     },
-    loop: function (name) {
-      this.looping[name] = true;
-      if (this.ctx) this.start(name, true);
+
+    // The player's files in localStorage, under their own names.
+    storage: {
+      // { text } (null when there is no such item), or { error } when the
+      // storage refuses.
+      read: (name) => {
+        try {
+          return { text: window.localStorage.getItem(name) };
+        } catch (e) {
+          return { error: SkiesWeb.storage.why(e) };
+        }
+      },
+      write: (name, contents) => {
+        try {
+          window.localStorage.setItem(name, contents);
+          return '';
+        } catch (e) {
+          return SkiesWeb.storage.why(e);
+        }
+      },
+      why: (e) => (e && e.name ? `${e.name}: ` : '') + (e && e.message ? e.message : String(e)),
     },
-    stop: function (name) {
-      delete this.looping[name];
-      (this.playing[name] || []).slice().forEach(function (src) { src.stop(); });
-    },
-    end: function () {
-      this.ended = true;
-      if (this.ctx) this.ctx.close();
+
+    osType: () => {
+      const ua = navigator.userAgent || '';
+      if (/Android/i.test(ua)) return 'android';
+      if (/iPhone|iPad|iPod/.test(ua)) return 'ios';
+      // iPadOS presents itself as a desktop Mac with a touch screen.
+      if (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1) return 'ios';
+      return 'other';
     },
   },
 
-  // The player's files in localStorage, under their own names.
-  storage: {
-    // { text } (null when there is no such item), or { error } when the
-    // storage refuses.
-    read: function (name) {
-      try {
-        return { text: window.localStorage.getItem(name) };
-      } catch (e) {
-        return { error: this.why(e) };
-      }
-    },
-    write: function (name, contents) {
-      try {
-        window.localStorage.setItem(name, contents);
-        return '';
-      } catch (e) {
-        return this.why(e);
-      }
-    },
-    why: function (e) {
-      return (e && e.name ? e.name + ': ' : '') + (e && e.message ? e.message : String(e));
-    },
-  },
+  // ---- what C++ calls (the library's own form: function expressions) ----
 
-  osType: function () {
-    var ua = navigator.userAgent || '';
-    if (/Android/i.test(ua)) return 'android';
-    if (/iPhone|iPad|iPod/.test(ua)) return 'ios';
-    // iPadOS presents itself as a desktop Mac with a touch screen.
-    if (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1) return 'ios';
-    return 'other';
-  },
-
-  openUrl: function (url) {
-    window.open(url, "_blank", "noopener");
-    return true;
+  page_init__deps: ['$SkiesWeb'],
+  page_init: function () {
+    SkiesWeb.init();
   },
 
   // The game has ended (its exit button): stop, and offer to play again.
-  finish: function () {
+  page_finish__deps: ['$SkiesWeb'],
+  page_finish: function () {
     SkiesWeb.audio.end();
-    var panel = document.getElementById('ended');
+    const panel = document.getElementById('ended');
     if (panel) panel.hidden = false;
   },
-};
+
+  page_add_sprite__deps: ['$SkiesWeb'],
+  page_add_sprite: function (id, name, file, under, columns, color) {
+    SkiesWeb.sprites[id] = {
+      name: UTF8ToString(name),
+      file: UTF8ToString(file),
+      under: UTF8ToString(under),
+      columns,
+      color: UTF8ToString(color),
+      cw: 0,
+      ch: 0,
+      picture: null,
+      track: null,
+    };
+  },
+
+  page_add_font__deps: ['$SkiesWeb'],
+  page_add_font: function (name, file) {
+    const n = UTF8ToString(name);
+    SkiesWeb.fonts[n] = { family: `skies-${n}`, file: UTF8ToString(file) };
+  },
+
+  page_fit_canvas__deps: ['$SkiesWeb'],
+  page_fit_canvas: function (out) {
+    SkiesWeb.fitCanvas().forEach((v, i) => {
+      HEAPF64[(out >> 3) + i] = v;
+    });
+  },
+
+  page_build_art__deps: ['$SkiesWeb'],
+  page_build_art: function (scale, sizes, count, font, namePx, edge, nameX, nameY, fillAlpha) {
+    const frames = HEAP32.slice(sizes >> 2, (sizes >> 2) + 2 * count);
+    const marks = { font: UTF8ToString(font), namePx, edge, nameX, nameY, fillAlpha };
+    if (!SkiesWeb.fontsLoaded) SkiesWeb.fontsLoaded = SkiesWeb.loadFonts();
+    SkiesWeb.fontsLoaded.then(() => SkiesWeb.buildArt(scale, frames, marks)).catch((e) => {
+      console.error(`sprites: ${e.message}`);
+    });
+  },
+
+  page_art_scale__deps: ['$SkiesWeb'],
+  page_art_scale: function () {
+    return SkiesWeb.artReady ? SkiesWeb.scale : 0;
+  },
+
+  page_begin_frame__deps: ['$SkiesWeb'],
+  page_begin_frame: function (x, y, w, h) {
+    SkiesWeb.beginFrame(x, y, w, h);
+  },
+
+  page_draw_sprite__deps: ['$SkiesWeb'],
+  page_draw_sprite: function (id, sx, sw, dx, dy, dw, dh, tx, ty, tw, th, px, py, alpha, angle) {
+    SkiesWeb.drawSprite(id, sx, sw, { x: dx, y: dy, w: dw, h: dh }, { x: tx, y: ty, w: tw, h: th },
+      { x: px, y: py }, alpha, angle);
+  },
+
+  page_text_metrics__deps: ['$SkiesWeb'],
+  page_text_metrics: function (font, px, out) {
+    SkiesWeb.textMetrics(UTF8ToString(font), px).forEach((v, i) => {
+      HEAPF64[(out >> 3) + i] = v;
+    });
+  },
+
+  page_text_width__deps: ['$SkiesWeb'],
+  page_text_width: function (font, px, text) {
+    return SkiesWeb.textWidth(UTF8ToString(font), px, UTF8ToString(text));
+  },
+
+  page_fill_text__deps: ['$SkiesWeb'],
+  page_fill_text: function (font, px, text, x, y, r, g, b, a) {
+    SkiesWeb.fillText(UTF8ToString(font), px, UTF8ToString(text), x, y, r, g, b, a);
+  },
+
+  page_fill_rect__deps: ['$SkiesWeb'],
+  page_fill_rect: function (x, y, w, h, r, g, b, a) {
+    SkiesWeb.fillRect(x, y, w, h, r, g, b, a);
+  },
+
+  page_audio_rate__deps: ['$SkiesWeb'],
+  page_audio_rate: function () {
+    return SkiesWeb.audio.rate();
+  },
+
+  page_audio_add__deps: ['$SkiesWeb'],
+  page_audio_add: function (name, samples, count, rate) {
+    SkiesWeb.audio.add(UTF8ToString(name), HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate);
+  },
+
+  page_audio_limit__deps: ['$SkiesWeb'],
+  page_audio_limit: function (curve, count, range) {
+    SkiesWeb.audio.limit(HEAPF32.slice(curve >> 2, (curve >> 2) + count), range);
+  },
+
+  page_audio_play__deps: ['$SkiesWeb'],
+  page_audio_play: function (name) {
+    SkiesWeb.audio.play(UTF8ToString(name));
+  },
+
+  page_audio_loop__deps: ['$SkiesWeb'],
+  page_audio_loop: function (name) {
+    SkiesWeb.audio.loop(UTF8ToString(name));
+  },
+
+  page_audio_stop__deps: ['$SkiesWeb'],
+  page_audio_stop: function (name) {
+    SkiesWeb.audio.stop(UTF8ToString(name));
+  },
+
+  // In a new tab that cannot reach back to the game; whether the browser
+  // opened one (a blocked pop-up gives none). Not by "noopener": with it the
+  // browser answers none either way.
+  page_open_url: function (url) {
+    const tab = window.open(UTF8ToString(url), '_blank');
+    if (!tab) return 0;
+    tab.opener = null;
+    return 1;
+  },
+
+  // A stored item comes over as UTF-8 by its length, so a NUL in it is kept,
+  // and the browser's encoder makes a lone surrogate one U+FFFD, not a pair
+  // with the character after it. `refused` is set when the text is why the
+  // storage refused the read.
+  page_storage_read__deps: ['$SkiesWeb', 'malloc'],
+  page_storage_read: function (name, size, refused) {
+    const got = SkiesWeb.storage.read(UTF8ToString(name));
+    const text = got.error !== undefined ? got.error : got.text;
+    HEAP32[refused >> 2] = got.error !== undefined ? 1 : 0;
+    if (text === null) return 0;
+    const bytes = new TextEncoder().encode(text);
+    const p = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, p);
+    HEAP32[size >> 2] = bytes.length;
+    return p;
+  },
+
+  page_storage_write__deps: ['$SkiesWeb'],
+  page_storage_write: function (name, contents, size) {
+    const text = new TextDecoder().decode(HEAPU8.subarray(contents, contents + size));
+    return allocateUTF8(SkiesWeb.storage.write(UTF8ToString(name), text));
+  },
+
+  page_os_type__deps: ['$SkiesWeb'],
+  page_os_type: function () {
+    return allocateUTF8(SkiesWeb.osType());
+  },
+});

@@ -1,5 +1,6 @@
 #include "runtime/platform/web/web_app.hpp"
 
+#include "runtime/platform/web/skies_web.hpp"
 #include "runtime/platform/window/host_loop.hpp"
 
 #include <emscripten.h>
@@ -26,14 +27,9 @@ constexpr KeyBinding kKeys[] = {
     {"ArrowUp", Key::up},      {"ArrowDown", Key::down},
 };
 
-// clang-format off
-EM_JS(void, js_init, (), { SkiesWeb.init(); });
-EM_JS(void, js_finish, (), { SkiesWeb.finish(); });
-// clang-format on
-
 // The page's script, set up before anything hands it sprites or sounds.
 struct PageScript {
-    PageScript() { js_init(); }
+    PageScript() { page_init(); }
 };
 
 } // namespace
@@ -79,7 +75,7 @@ struct WebApp::Impl {
 
     bool tick(double now_ms) {
         if (loop->finished()) {
-            js_finish();
+            page_finish();
             return false;
         }
         if (!renderer.fit()) return true; // pictures still being made

@@ -1,6 +1,7 @@
 #include "runtime/platform/web/web_audio.hpp"
 
 #include "runtime/mix_limit.hpp"
+#include "runtime/platform/web/skies_web.hpp"
 
 #include <emscripten.h>
 
@@ -9,20 +10,6 @@
 namespace rt::web {
 
 namespace {
-
-// clang-format off
-EM_JS(int, js_audio_rate, (), { return SkiesWeb.audio.rate(); });
-EM_JS(void, js_audio_add, (const char* name, const float* samples, int count, int rate), {
-    SkiesWeb.audio.add(UTF8ToString(name), HEAPF32.slice(samples >> 2, (samples >> 2) + count),
-                       rate);
-});
-EM_JS(void, js_audio_limit, (const float* curve, int count, float range), {
-    SkiesWeb.audio.limit(HEAPF32.slice(curve >> 2, (curve >> 2) + count), range);
-});
-EM_JS(void, js_audio_play, (const char* name), { SkiesWeb.audio.play(UTF8ToString(name)); });
-EM_JS(void, js_audio_loop, (const char* name), { SkiesWeb.audio.loop(UTF8ToString(name)); });
-EM_JS(void, js_audio_stop, (const char* name), { SkiesWeb.audio.stop(UTF8ToString(name)); });
-// clang-format on
 
 constexpr std::size_t kSliceSamples = 8192; // of a piece, between looks at the clock
 
@@ -36,9 +23,9 @@ constexpr int kShaperPoints = 2 * 16 * 320 + 1;
 } // namespace
 
 WebAudio::WebAudio(std::vector<SoundRecipe> sounds)
-    : sounds_(std::move(sounds)), rate_(js_audio_rate()) {
+    : sounds_(std::move(sounds)), rate_(page_audio_rate()) {
     std::vector<float> curve = mix_limit_table(kShaperRange, kShaperPoints);
-    js_audio_limit(curve.data(), int(curve.size()), kShaperRange);
+    page_audio_limit(curve.data(), int(curve.size()), kShaperRange);
 }
 
 bool WebAudio::render_slice() {
@@ -47,7 +34,7 @@ bool WebAudio::render_slice() {
     p.render.render(p.done, n, p.samples.data() + p.done);
     p.done += n;
     if (p.done < p.samples.size()) return false;
-    js_audio_add(p.name.c_str(), p.samples.data(), int(p.samples.size()), rate_);
+    page_audio_add(p.name.c_str(), p.samples.data(), int(p.samples.size()), rate_);
     piece_.reset();
     return true;
 }
@@ -62,7 +49,7 @@ bool WebAudio::make_some(double budget_ms) {
             piece_->samples.resize(piece_->render.size());
         } else {
             std::vector<float> samples = synthesize(r, rate_);
-            js_audio_add(r.name.c_str(), samples.data(), int(samples.size()), rate_);
+            page_audio_add(r.name.c_str(), samples.data(), int(samples.size()), rate_);
         }
         if (emscripten_get_now() >= until) break;
     }
@@ -71,15 +58,15 @@ bool WebAudio::make_some(double budget_ms) {
 }
 
 void WebAudio::play(const std::string& sound) {
-    js_audio_play(sound.c_str());
+    page_audio_play(sound.c_str());
 }
 
 void WebAudio::loop(const std::string& sound) {
-    js_audio_loop(sound.c_str());
+    page_audio_loop(sound.c_str());
 }
 
 void WebAudio::stop(const std::string& sound) {
-    js_audio_stop(sound.c_str());
+    page_audio_stop(sound.c_str());
 }
 
 } // namespace rt::web

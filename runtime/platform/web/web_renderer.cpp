@@ -1,13 +1,11 @@
 #include "runtime/platform/web/web_renderer.hpp"
 
-#include <cstdlib>
-
-#include "runtime/ini.hpp"
-
-#include <emscripten.h>
+#include "runtime/platform/web/skies_web.hpp"
+#include "runtime/platform/window/sprite_place.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace rt::web {
 
@@ -17,98 +15,48 @@ namespace {
 // has held this many frames, not at every step of it.
 constexpr int kSettleFrames = 10;
 
-// clang-format off
-EM_JS(void, js_add_sprite, (int id, const char* name, int w, int h, double ox, double oy,
-                            int frames, const char* kind, const char* file, const char* under,
-                            const char* label, int label_px, const char* color), {
-    SkiesWeb.addSprite(id, {name: UTF8ToString(name), w: w, h: h, ox: ox, oy: oy,
-                            frames: frames, kind: UTF8ToString(kind), file: UTF8ToString(file),
-                            under: UTF8ToString(under), label: UTF8ToString(label),
-                            labelPx: label_px, color: UTF8ToString(color)});
-});
-EM_JS(void, js_add_font, (const char* name, const char* file, int size, int is_default), {
-    SkiesWeb.addFont(UTF8ToString(name), UTF8ToString(file), size);
-    if (is_default) SkiesWeb.defaultFont = UTF8ToString(name);
-});
-EM_JS(void, js_fit_canvas, (double* out), {
-    var s = SkiesWeb.fitCanvas();
-    for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = s[i];
-});
-EM_JS(void, js_build_art, (double scale), {
-    var start = SkiesWeb.fontsLoaded || (SkiesWeb.fontsLoaded = SkiesWeb.loadFonts());
-    start.then(function() { return SkiesWeb.buildArt(scale); }).catch(function(e) {
-        console.error('sprites: ' + e.message);
-    });
-});
-EM_JS(int, js_art_ready, (), { return SkiesWeb.artReady ? 1 : 0; });
-EM_JS(void, js_begin_frame, (double x, double y, double w, double h), {
-    SkiesWeb.beginFrame(x, y, w, h);
-});
-EM_JS(void, js_draw_sprite, (int id, int frame, double x, double y, double w, double h,
-                             double scale, double alpha, double angle), {
-    SkiesWeb.drawSprite(id, frame, x, y, w, h, scale, alpha, angle);
-});
-EM_JS(void, js_draw_text, (const char* font, double x, double y, const char* text, double scale,
-                           int r, int g, int b, int a, int align), {
-    SkiesWeb.drawText(UTF8ToString(font), x, y, UTF8ToString(text), scale, r, g, b, a, align);
-});
-EM_JS(void, js_fill_rect, (double x, double y, double w, double h, int r, int g, int b, int a), {
-    SkiesWeb.fillRect(x, y, w, h, r, g, b, a);
-});
-// clang-format on
-
-std::string picture_url(const Sprite& s, const std::string& file) {
-    if (file.empty()) return {};
-    return (s.base_dir.relative_path() / file).generic_string();
+// A picture's URL relative to the page: the sprites sit under assets/ as in
+// the packed module.
+std::string picture_url(const std::filesystem::path& file) {
+    return file.empty() ? std::string() : file.relative_path().generic_string();
 }
 
-// A label's height in room pixels as the manifest gives it (the desktop
-// checks the range at start), or 0 for the height from the picture's.
-int label_px(const Sprite& s) {
-    int px = std::atoi(s.attribute("label_size", "0").c_str());
-    return px >= 6 && px <= 96 ? px : 0;
+std::string css_color(Color c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
 }
 
-const char* frame_kind(const Sprite& s) {
-    if (s.attributes.count("label")) return "label";
-    if (s.attributes.count("fill")) return "fill";
-    return "strip";
+int alpha_byte(double alpha) {
+    return static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
 }
 
 } // namespace
 
 WebRenderer::WebRenderer(const SpriteBank& sprites, const std::filesystem::path& font_manifest,
                          const std::string& default_font, Size room)
-    : room_(room) {
-    int id = 0;
+    : fonts_(FontTable::load(font_manifest)), default_font_(default_font), room_(room) {
+    fonts_.require(default_font);
     for (const Sprite* s : sprites.all()) {
+        const int id = int(sprites_.size());
         ids_[s] = id;
-        js_add_sprite(id, s->name.c_str(), s->width, s->height, s->origin_x, s->origin_y, s->frames,
-                      frame_kind(*s), picture_url(*s, s->attribute("file")).c_str(),
-                      picture_url(*s, s->attribute("under")).c_str(), s->attribute("label").c_str(),
-                      label_px(*s), s->attribute("color", "#aaaaaa").c_str());
-        ++id;
+        sprites_.push_back(s);
+        page_add_sprite(id, s->name.c_str(), picture_url(s->look.file).c_str(),
+                        picture_url(s->look.under).c_str(), s->look.columns(s->frames),
+                        css_color(s->look.color).c_str());
     }
-    IniFile fonts = IniFile::load(font_manifest);
-    if (!fonts.loaded()) throw AssetError(font_manifest.string() + ": cannot read font manifest");
-    bool has_default = false;
-    for (const std::string& name : fonts.sections()) {
-        std::filesystem::path file = fonts.read_string(name, "file", "");
-        double size = fonts.read_real(name, "size", 20);
-        if (file.empty())
-            throw AssetError(font_manifest.string() + ": font " + name + ": file is missing");
-        // The page serves each font file by its name under fonts/.
-        std::string url = "fonts/" + file.filename().string();
-        js_add_font(name.c_str(), url.c_str(), int(size), name == default_font);
-        has_default = has_default || name == default_font;
-    }
-    if (!has_default)
-        throw AssetError(font_manifest.string() + ": font " + default_font + " is missing");
+    // The page serves each font file by its name under fonts/.
+    for (const auto& [name, font] : fonts_.all())
+        page_add_font(name.c_str(), ("fonts/" + font.file.filename().string()).c_str());
+}
+
+const std::string& WebRenderer::known(const std::string& font) const {
+    return fonts_.find(font) ? font : default_font_;
 }
 
 bool WebRenderer::fit() {
     double s[4];
-    js_fit_canvas(s);
+    page_fit_canvas(s);
     backing_ = {s[0], s[1]};
     css_ = {s[2], s[3]};
     double scale = window::fit_letterbox(backing_, room_).scale;
@@ -116,13 +64,22 @@ bool WebRenderer::fit() {
     if (scale > 0 && (art_scale_ == 0 || unsettled_ >= kSettleFrames)) {
         art_scale_ = scale;
         unsettled_ = 0;
-        js_build_art(scale);
+        std::vector<int> sizes;
+        for (const Sprite* sprite : sprites_) {
+            const window::PixelSize size = window::art_frame_size(*sprite, scale);
+            sizes.insert(sizes.end(), {size.w, size.h});
+        }
+        const window::PlaceholderMarks marks = window::placeholder_marks(scale);
+        page_build_art(scale, sizes.data(), int(sprites_.size()), default_font_.c_str(),
+                       window::text_px(marks.name_px, scale), marks.edge, marks.name_at.x,
+                       marks.name_at.y, marks.fill_alpha);
     }
     return art_ready();
 }
 
-bool WebRenderer::art_ready() const {
-    return js_art_ready() != 0;
+bool WebRenderer::art_ready() {
+    shown_scale_ = page_art_scale();
+    return shown_scale_ > 0;
 }
 
 Point WebRenderer::room_point(double css_x, double css_y) const {
@@ -135,8 +92,30 @@ void WebRenderer::begin_frame(int width, int height) {
     box_ = window::fit_letterbox(backing_, room_);
     box_.x = std::floor(box_.x);
     box_.y = std::floor(box_.y);
-    js_begin_frame(box_.x, box_.y, std::lround(room_.w * box_.scale),
-                   std::lround(room_.h * box_.scale));
+    page_begin_frame(box_.x, box_.y, std::lround(room_.w * box_.scale),
+                     std::lround(room_.h * box_.scale));
+}
+
+template <class Corner>
+void WebRenderer::draw_lines(const std::string& font, int px, const std::string& text, Color color,
+                             Corner corner) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    double metrics[2]; // ascent, line height
+    page_text_metrics(font.c_str(), px, metrics);
+    double widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, page_text_width(font.c_str(), px, line.c_str()));
+    const Point at = corner(widest, metrics[1] * double(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        page_fill_text(font.c_str(), px, lines[i].c_str(), at.x,
+                       window::line_baseline(at.y, metrics[0], metrics[1], int(i)), color.r,
+                       color.g, color.b, color.a);
 }
 
 void WebRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double y, double alpha,
@@ -145,32 +124,39 @@ void WebRenderer::draw_sprite(const Sprite& sprite, int frame, double x, double 
     auto it = ids_.find(&sprite);
     if (it == ids_.end()) return;
     const double s = box_.scale;
-    const double left = x - sprite.origin_x, top = y - sprite.origin_y;
-    if (angle != 0) {
-        js_draw_sprite(it->second, frame, box_.x + left * s, box_.y + top * s, sprite.width * s,
-                       sprite.height * s, s, alpha, angle);
-        return;
+    // The pictures may still be the ones made before a resize.
+    const window::SpritePlace at = window::place_sprite(
+        sprite, frame, x, y, angle, box_, window::art_frame_size(sprite, shown_scale_));
+    page_draw_sprite(it->second, at.src_x, at.src_w, at.dst.x, at.dst.y, at.dst.w, at.dst.h,
+                     at.whole.x, at.whole.y, at.whole.w, at.whole.h, at.pivot.x, at.pivot.y, alpha,
+                     angle);
+    const std::uint8_t a = std::uint8_t(alpha_byte(alpha));
+    if (!at.label.empty()) {
+        draw_lines(
+            default_font_, window::text_px(at.label_px, s), at.label, {255, 255, 255, a},
+            [&](double w, double h) { return window::centred_corner(at.label_centre, w, h); });
+    } else if (!at.number.empty()) {
+        const Color c = sprite.look.color;
+        const Point anchor{box_.x + at.number_at.x * s, box_.y + at.number_at.y * s};
+        draw_lines(default_font_, window::text_px(at.number_px, s), at.number, {c.r, c.g, c.b, a},
+                   [&](double w, double) { return window::text_corner(anchor, w, Align::left); });
     }
-    // Unturned, on the whole pixels its room edges map to, as the desktop
-    // draws it: tiles that meet in the room meet on the canvas.
-    const window::PixelSpan across = window::pixel_span(box_.x, s, left, sprite.width);
-    const window::PixelSpan down = window::pixel_span(box_.y, s, top, sprite.height);
-    js_draw_sprite(it->second, frame, across.start, down.start, across.size, down.size, s, alpha,
-                   angle);
 }
 
 void WebRenderer::draw_text(const std::string& font, double x, double y, const std::string& text,
                             Color color, Align align) {
     if (!shown_ || text.empty()) return;
-    js_draw_text(font.c_str(), box_.x + x * box_.scale, box_.y + y * box_.scale, text.c_str(),
-                 box_.scale, color.r, color.g, color.b, color.a, static_cast<int>(align));
+    const std::string& name = known(font);
+    const Point anchor{box_.x + x * box_.scale, box_.y + y * box_.scale};
+    draw_lines(name, window::text_px(fonts_.find(name)->size, box_.scale), text, color,
+               [&](double w, double) { return window::text_corner(anchor, w, align); });
 }
 
 void WebRenderer::fill_rect(const Rect& r, Color color) {
     if (!shown_) return;
     const double s = box_.scale;
-    js_fill_rect(box_.x + r.x * s, box_.y + r.y * s, r.w * s, r.h * s, color.r, color.g, color.b,
-                 color.a);
+    page_fill_rect(box_.x + r.x * s, box_.y + r.y * s, r.w * s, r.h * s, color.r, color.g, color.b,
+                   color.a);
 }
 
 } // namespace rt::web

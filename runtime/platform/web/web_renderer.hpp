@@ -4,6 +4,7 @@
 // same fit as the desktop's; the pictures are the sprites' SVG files drawn
 // once by the browser at that scale, and again when the scale changes.
 
+#include "runtime/font_table.hpp"
 #include "runtime/platform.hpp"
 #include "runtime/platform/window/layout.hpp"
 #include "runtime/sprite.hpp"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace rt::web {
 
@@ -20,9 +22,10 @@ using window::Size;
 
 class WebRenderer : public Renderer {
   public:
-    // to the page; picture and font files are fetched relative to the page
-    // under `site_dir`'s layout (assets/sprites/..., fonts/...). `room` is the
-    // size fitted until the engine's first frame gives its own.
+    // Hands the sprites and the manifest's fonts to the page, which fetches
+    // their files relative to itself (assets/sprites/..., fonts/...). Throws
+    // AssetError naming the font manifest at fault. `room` is the size fitted
+    // until the engine's first frame gives its own.
     WebRenderer(const SpriteBank& sprites, const std::filesystem::path& font_manifest,
                 const std::string& default_font, Size room);
 
@@ -39,16 +42,28 @@ class WebRenderer : public Renderer {
     // Fits the canvas to the page and starts making the pictures again once
     // the scale has settled at a new value. True while pictures exist.
     bool fit();
-    bool art_ready() const;
+    bool art_ready();
     // Canvas (CSS) pixels to room coordinates, through the letterbox drawn.
     Point room_point(double css_x, double css_y) const;
 
   private:
+    // The font to draw `font` with: itself if the manifest has it.
+    const std::string& known(const std::string& font) const;
+    // Text at `px` output pixels with its block's corner where `corner` puts
+    // it for the block's width and height.
+    template <class Corner>
+    void draw_lines(const std::string& font, int px, const std::string& text, Color color,
+                    Corner corner);
+
+    FontTable fonts_;
+    std::string default_font_;
+    std::vector<const Sprite*> sprites_; // by id
     std::unordered_map<const Sprite*, int> ids_;
     Size room_;
     Size backing_{1, 1}, css_{1, 1};
     Letterbox box_;
-    double art_scale_ = 0;
+    double art_scale_ = 0;   // of the pictures last asked for
+    double shown_scale_ = 0; // of the pictures on the page
     int unsettled_ = 0;
     bool shown_ = true;
 };

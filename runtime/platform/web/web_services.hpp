@@ -9,7 +9,8 @@ namespace rt::web {
 
 class WebUrls : public UrlOpener {
   public:
-    // http and https only, in a new tab that cannot reach back to the game.
+    // http and https only, in a new tab that cannot reach back to the game;
+    // false when the browser opened none (a blocked pop-up).
     bool open_url(const std::string& url) override;
 };
 

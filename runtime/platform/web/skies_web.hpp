@@ -1,0 +1,64 @@
+#pragma once
+// What C++ calls on the page: the functions of skies_web.js, the module's
+// JavaScript library. Positions and sizes are canvas (backing) pixels, texts
+// UTF-8; a char* returned is malloc'ed, and the caller frees it.
+
+extern "C" {
+
+void page_init();
+// The game has ended: the sound stops and the page offers to play again.
+void page_finish();
+
+// ---- drawing ---------------------------------------------------------------
+// A sprite by id: its picture's and track's URLs ("": none), its frames side
+// by side in the picture, and its placeholder's colour (CSS).
+void page_add_sprite(int id, const char* name, const char* file, const char* under, int columns,
+                     const char* color);
+// A font by name, served from `file` (a URL).
+void page_add_font(const char* name, const char* file);
+// Fits the backing store to the canvas: out = backing w, h, CSS w, h.
+void page_fit_canvas(double* out);
+// Makes every picture again, once the fonts are loaded: `frame_sizes` holds
+// each sprite's frame width and height by id (`count` sprites); a placeholder
+// shows its name in `font` (`name_px` output pixels at name_x, name_y) in an
+// outline `edge` wide over a fill of `fill_alpha`.
+void page_build_art(double scale, const int* frame_sizes, int count, const char* font, int name_px,
+                    int edge, double name_x, double name_y, double fill_alpha);
+// The scale the pictures on the page were made at; 0 while they are being made.
+double page_art_scale();
+// Clears the canvas and clips drawing to the room's picture.
+void page_begin_frame(double x, double y, double w, double h);
+// A frame's part [src_x, src_x + src_w) over the box d, a fill's track over
+// the box t, turned by `angle` degrees counter-clockwise about (pivot_x,
+// pivot_y) from d's corner.
+void page_draw_sprite(int id, int src_x, int src_w, double dx, double dy, double dw, double dh,
+                      double tx, double ty, double tw, double th, double pivot_x, double pivot_y,
+                      double alpha, double angle);
+// out = a font's ascent over its baseline and its line height, at `px`.
+void page_text_metrics(const char* font, int px, double* out);
+double page_text_width(const char* font, int px, const char* text);
+// One line of text with the left end of its baseline at (x, y).
+void page_fill_text(const char* font, int px, const char* text, double x, double y, int r, int g,
+                    int b, int a);
+void page_fill_rect(double x, double y, double w, double h, int r, int g, int b, int a);
+
+// ---- sound -----------------------------------------------------------------
+int page_audio_rate();
+void page_audio_add(const char* name, const float* samples, int count, int rate);
+// Every sound plays through this wave-shaper curve, the mix scaled by 1/range.
+void page_audio_limit(const float* curve, int count, float range);
+void page_audio_play(const char* name);
+void page_audio_loop(const char* name);
+void page_audio_stop(const char* name);
+
+// ---- services --------------------------------------------------------------
+// Whether a new tab was opened.
+int page_open_url(const char* url);
+// The item's text (`size` bytes), or nothing when there is none; `refused`
+// set when the text says why the storage refused.
+char* page_storage_read(const char* name, int* size, int* refused);
+// Why the storage refused, or "".
+char* page_storage_write(const char* name, const char* contents, int size);
+// "android", "ios" or "other".
+char* page_os_type();
+}
