@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     }
     try {
         const game::Assets assets = game::load_assets(options->assets, std::cerr);
-        rt::sdl::Desktop desktop(assets.dir, assets.sprites, game::app_info(),
+        rt::sdl::Desktop desktop(assets.files(), assets.sprites, game::app_info(),
                                  assets.audio_chunk());
         rt::LocalAds ads = game::make_ads(assets);
         std::unique_ptr<rt::Engine> engine = game::boot(

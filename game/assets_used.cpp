@@ -19,7 +19,7 @@ std::string first_missing_asset(const rt::SpriteBank& sprites, const std::set<st
 
 void check_assets(const std::filesystem::path& assets, const rt::SpriteBank& sprites,
                   const std::set<std::string>& sounds) {
-    const std::filesystem::path font_manifest = assets / "fonts.ini";
+    const std::filesystem::path font_manifest = assets / kFontsFile;
     const rt::FontTable table = rt::FontTable::load(font_manifest);
     std::set<std::string> fonts;
     for (const auto& [name, font] : table.all())

@@ -16,6 +16,10 @@ std::string Assets::setting(const std::string& key, const std::string& fallback)
     return it == settings.end() ? fallback : it->second;
 }
 
+rt::AssetFiles Assets::files() const {
+    return {dir / kFontsFile, dir / kSoundsFolder};
+}
+
 int Assets::audio_chunk() const {
     return std::stoi(setting(settings::kAudioChunk, std::to_string(settings::kDefaultAudioChunk)));
 }

@@ -5,6 +5,7 @@
 
 #include "game/asset_folder.hpp"
 #include "runtime/ads_local.hpp"
+#include "runtime/asset_files.hpp"
 #include "runtime/engine.hpp"
 
 #include <cstdint>
@@ -29,6 +30,8 @@ struct Assets {
     std::string setting(const std::string& key, const std::string& fallback) const;
     // Sample frames per buffer of the desktop's sound mixer.
     int audio_chunk() const;
+    // The font manifest and sound folder, for a platform to make them from.
+    rt::AssetFiles files() const;
 };
 
 // Reads the sprite and sound manifests and checks them against what the code

@@ -4,7 +4,7 @@
 // With no sound named, renders every one. Prints per sound its length, peak,
 // and the median time of N renders.
 
-#include "runtime/sprite.hpp"
+#include "game/asset_folder.hpp"
 #include "runtime/synth.hpp"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> wanted(args.begin() + 1, args.end());
     try {
         std::filesystem::create_directories(out_dir);
-        for (const rt::SoundRecipe& recipe : rt::read_sounds(assets / "sounds")) {
+        for (const rt::SoundRecipe& recipe : rt::read_sounds(assets / game::kSoundsFolder)) {
             if (!wanted.empty() &&
                 std::find(wanted.begin(), wanted.end(), recipe.name) == wanted.end())
                 continue;

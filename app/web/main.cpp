@@ -31,7 +31,8 @@ int main() {
     static Page p;
     try {
         p.assets = game::load_assets(kAssets, std::cerr);
-        p.web = std::make_unique<rt::web::WebApp>(p.assets.dir, p.assets.sprites, game::app_info());
+        p.web =
+            std::make_unique<rt::web::WebApp>(p.assets.files(), p.assets.sprites, game::app_info());
         p.ads = std::make_unique<rt::LocalAds>(game::make_ads(p.assets));
         p.engine = game::boot(p.web->platform(*p.ads), p.assets,
                               static_cast<std::uint64_t>(emscripten_random() * 4294967296.0));

@@ -175,12 +175,10 @@ struct Desktop::Impl {
     InputTracker input;
     bool quit = false;
 
-    Impl(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app,
-         int audio_chunk)
-        : sounds(read_sounds(assets / "sounds")), room{double(app.room_width),
-                                                       double(app.room_height)},
+    Impl(const AssetFiles& assets, const SpriteBank& sprites, const AppInfo& app, int audio_chunk)
+        : sounds(read_sounds(assets.sounds)), room{double(app.room_width), double(app.room_height)},
           window(open_window(app.title, room)), sdl_renderer(open_renderer(window.get())),
-          text(sdl_renderer.get(), assets / "fonts.ini", app.default_font),
+          text(sdl_renderer.get(), assets.fonts, app.default_font),
           art(sdl_renderer.get(), text, sprites), renderer(sdl_renderer.get(), art, text, room),
           audio(sounds, audio_chunk), files(data_folder(app)) {
         sounds.clear(); // made into chunks
@@ -255,7 +253,7 @@ struct Desktop::Impl {
     }
 };
 
-Desktop::Desktop(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app,
+Desktop::Desktop(const AssetFiles& assets, const SpriteBank& sprites, const AppInfo& app,
                  int audio_chunk)
     : impl_(std::make_unique<Impl>(assets, sprites, app, audio_chunk)) {}
 

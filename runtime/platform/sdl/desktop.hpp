@@ -4,6 +4,7 @@
 // and a run loop that keeps the game at its room speed.
 
 #include "runtime/app_info.hpp"
+#include "runtime/asset_files.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/platform/window/layout.hpp"
 
@@ -21,10 +22,10 @@ class Desktop {
   public:
     // Opens a window titled and sized for `app`'s room and the sound device
     // (`audio_chunk` sample frames per buffer) and makes every picture, font
-    // and sound from the asset folder (sprites as already read into `sprites`,
-    // sounds/*.ini, fonts.ini). Throws AssetError naming a missing or
-    // malformed file, std::runtime_error when there is no display.
-    Desktop(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app,
+    // and sound (sprites as already read into `sprites`, the fonts and sounds
+    // from `files`). Throws AssetError naming a missing or malformed file,
+    // std::runtime_error when there is no display.
+    Desktop(const AssetFiles& files, const SpriteBank& sprites, const AppInfo& app,
             int audio_chunk);
     ~Desktop();
     Desktop(const Desktop&) = delete;

@@ -50,10 +50,10 @@ struct WebApp::Impl {
     double frame_start = 0;
     std::function<void(Engine&)>* before_frame = nullptr;
 
-    Impl(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app)
-        : renderer(sprites, assets / "fonts.ini", app.default_font,
+    Impl(const AssetFiles& assets, const SpriteBank& sprites, const AppInfo& app)
+        : renderer(sprites, assets.fonts, app.default_font,
                    {double(app.room_width), double(app.room_height)}),
-          audio(read_sounds(assets / "sounds")) {}
+          audio(read_sounds(assets.sounds)) {}
 
     void record(double ms) {
         if (times.size() < kTimesKept)
@@ -161,7 +161,7 @@ struct WebApp::Impl {
     }
 };
 
-WebApp::WebApp(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app)
+WebApp::WebApp(const AssetFiles& assets, const SpriteBank& sprites, const AppInfo& app)
     : impl_(std::make_unique<Impl>(assets, sprites, app)) {}
 
 WebApp::~WebApp() = default;

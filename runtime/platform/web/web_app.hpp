@@ -5,6 +5,7 @@
 // hidden.
 
 #include "runtime/app_info.hpp"
+#include "runtime/asset_files.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/platform/web/web_audio.hpp"
 #include "runtime/platform/web/web_renderer.hpp"
@@ -19,9 +20,9 @@ namespace rt::web {
 
 class WebApp {
   public:
-    // Reads the sound and font manifests under `assets`; throws AssetError
+    // Reads the sound and font manifests `assets` names; throws AssetError
     // naming a malformed one.
-    WebApp(const std::filesystem::path& assets, const SpriteBank& sprites, const AppInfo& app);
+    WebApp(const AssetFiles& assets, const SpriteBank& sprites, const AppInfo& app);
     ~WebApp();
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
