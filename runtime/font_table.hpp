@@ -1,6 +1,6 @@
 #pragma once
 // The fonts by name, from the font manifest (fonts.ini):
-//   [fnt_hud]
+//   [hud]
 //   file = DejaVuSans-Bold.ttf   absolute, or relative to the manifest's folder
 //   size = 20                    its pixel height in the room, 4 to 200
 // read and checked once here for every platform, the asset check and the
