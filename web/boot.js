@@ -41,5 +41,6 @@ if (/[?&]test\b/.test(location.search)) {
                           [stage, seed, weapon, hp]);
     },
     frameTimes: function () { return JSON.parse(Module.ccall('skies_frame_times', 'string', [], [])); },
+    onScreen: function (what, x, y) { return JSON.parse(Module.ccall('skies_on_screen', 'string', ['string', 'number', 'number'], [typeof what === 'string' ? what : '', x || 0, y || 0])); },
   });
 }
