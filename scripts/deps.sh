@@ -4,7 +4,7 @@
 # package-lock.json). As root it runs apt-get; otherwise it prints the line to run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages=(cmake g++ clang libclang-rt-14-dev clang-format pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
           fonts-dejavu-core libgtest-dev libbenchmark-dev libsimpleini-dev emscripten chromium)
 missing=()
 for p in "${packages[@]}"; do

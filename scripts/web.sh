@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-build}
 [ $# -gt 0 ] && shift
-cmake --preset web >/dev/null
+scripts/configure.sh web
 cmake --build --preset web -j "$(nproc)"
 node web/site.mjs build/web-obj/app/web build/web
 node web/site.mjs build/web-obj/app/web build/web-test-site --test

@@ -9,17 +9,36 @@
 
 #include <fstream>
 #include <initializer_list>
-#include <regex>
 #include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+bool is_name_char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Each string literal in `s` that is a whole name starting with `prefix` and an
+// underscore, quotes left off.
+void add_literals(const std::string& s, const std::string& prefix, std::set<std::string>& names) {
+    const std::string opening = "\"" + prefix + "_";
+    for (std::size_t at = s.find(opening); at != std::string::npos; at = s.find(opening, at)) {
+        std::size_t end = at + opening.size();
+        while (end < s.size() && is_name_char(s[end]))
+            ++end;
+        if (end < s.size() && s[end] == '"') {
+            names.insert(s.substr(at + 1, end - at - 1));
+            at = end + 1;
+        } else {
+            at += 1;
+        }
+    }
+}
+
 std::set<std::string> named_in_sources(std::initializer_list<const char*> folders,
                                        const std::string& prefix) {
     std::set<std::string> names;
-    const std::regex literal("\"(" + prefix + "_[A-Za-z0-9_]*)\"");
     for (const char* folder : folders)
         for (const auto& entry :
              fs::recursive_directory_iterator(fs::path(SKIES_SOURCE_DIR) / folder)) {
@@ -28,9 +47,7 @@ std::set<std::string> named_in_sources(std::initializer_list<const char*> folder
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();
-            const std::string s = text.str();
-            for (std::sregex_iterator m(s.begin(), s.end(), literal), end; m != end; ++m)
-                names.insert((*m)[1]);
+            add_literals(text.str(), prefix, names);
         }
     return names;
 }

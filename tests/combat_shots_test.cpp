@@ -52,18 +52,34 @@ template <class T> void expect_still(std::initializer_list<double> levels) {
     }
 }
 
+// Each weapon level's main shot: its picture and frame, its lean and its speed.
 TEST(PlayerShots, TheMainShotFliesByWeaponLevel) {
-    const Flight by_level[] = {
-        {"spr_bullet1", 0, 90, 6},  {"spr_bullet1", 0, 90, 10}, {"spr_bullet1", 0, 90, 8},
-        {"spr_bullet1", 2, 80, 8},  {"spr_bullet1", 2, 80, 8},  {"spr_bullet2", 0, 90, 12},
-        {"spr_bullet2", 0, 90, 8},  {"spr_bullet2", 0, 80, 10}, {"spr_bullet2", 0, 90, 8},
-        {"spr_bullet3", 0, 90, 12}, {"spr_bullet3", 0, 90, 8},  {"spr_bullet4", 0, 90, 10},
-        {"spr_bullet4", 0, 90, 10},
+    struct Case {
+        double level, stanga;
+        Flight flies;
+        const char* pins;
     };
-    for (int level = 0; level <= 12; ++level)
-        expect_flight<obj_Player_Bullet>(level, by_level[level]);
-    expect_flight<obj_Player_Bullet>(3, {"spr_bullet1", 3, 100, 8}, 1);
-    expect_flight<obj_Player_Bullet>(4, {"spr_bullet1", 2, 80, 8}, 1); // stanga only at 3
+    const Case cases[] = {
+        {0, 0, {"spr_bullet1", 0, 90, 6}, "level 0: straight up at 6, the slowest"},
+        {1, 0, {"spr_bullet1", 0, 90, 10}, "level 1: straight up at 10"},
+        {2, 0, {"spr_bullet1", 0, 90, 8}, "level 2: straight up at 8"},
+        {3, 0, {"spr_bullet1", 2, 80, 8}, "level 3, stanga 0: leans right to 80"},
+        {3, 1, {"spr_bullet1", 3, 100, 8}, "level 3, stanga 1 (left): leans left to 100"},
+        {4, 0, {"spr_bullet1", 2, 80, 8}, "level 4: leans right to 80, its side shot left"},
+        {4, 1, {"spr_bullet1", 2, 80, 8}, "stanga counts at level 3 only"},
+        {5, 0, {"spr_bullet2", 0, 90, 12}, "levels 5 to 8 take the second picture; 5 at 12"},
+        {6, 0, {"spr_bullet2", 0, 90, 8}, "level 6: straight up at 8"},
+        {7, 0, {"spr_bullet2", 0, 80, 10}, "level 7: leans right to 80, its side shot left"},
+        {8, 0, {"spr_bullet2", 0, 90, 8}, "level 8: straight up at 8"},
+        {9, 0, {"spr_bullet3", 0, 90, 12}, "levels 9 and 10 take the third picture; 9 at 12"},
+        {10, 0, {"spr_bullet3", 0, 90, 8}, "level 10: straight up between its side shots"},
+        {11, 0, {"spr_bullet4", 0, 90, 10}, "levels 11 and 12 take the fourth picture at 10"},
+        {12, 0, {"spr_bullet4", 0, 90, 10}, "level 12: the middle of its five-shot fan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pins);
+        expect_flight<obj_Player_Bullet>(c.level, c.flies, c.stanga);
+    }
 }
 
 TEST(PlayerShots, AMainShotOutsideTheWeaponLevelsKeepsItsMotion) {

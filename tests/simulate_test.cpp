@@ -30,10 +30,17 @@ TEST(WholeStages, EveryTierPlaysToTheResultRoom) {
     }
 }
 
+// A golden case: no rule makes the built-in player down every enemy, but on
+// this seed it does, and only a stage where all are downed reaches kills above
+// full marks. A change to the game's dice or to the built-in player may make
+// this seed miss one; then pick another seed that downs all 201 (tools/simulate
+// --stage 16 --seed N --weapon 12 --hp 999 prints kills=201) and review why.
+constexpr std::uint64_t kSeedDowningAllOfStage16 = 2;
+
 TEST(WholeStages, AllTwoHundredAndOneDestroyedRateFullMarks) {
-    test::Game g(2); // a seed on which the built-in player shoots down every one
+    test::Game g(kSeedDowningAllOfStage16);
     autopilot::Result r = play(g, 16);
-    ASSERT_EQ(r.kills, 201);
+    ASSERT_EQ(r.kills, 201) << "the golden seed no longer downs every enemy";
     g.run(1);
     EXPECT_EQ(g.ctl().procentaj_disp, 20);
 }

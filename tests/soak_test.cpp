@@ -2,14 +2,15 @@
 // dragged and lifted anywhere, bomb taps and keys at random, and every so
 // often a jump into the training room or a stage with random progress. It
 // looks for crashes and memory faults (the sanitizer build runs it), runaway
-// instance counts, and state leaving its range.
+// instance counts, memory that keeps growing, and state leaving its range.
 //
 // SKIES_SOAK_FRAMES sets the length (100,000 by default); the figures are
-// printed at the end.
+// printed at the end, and the memory the run holds must stay flat.
 #include "game_harness.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,19 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIES_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKIES_ASAN 1
+#endif
+#endif
+#if SKIES_ASAN
+// The sanitizer's own count; declared here, as gcc ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -33,6 +47,18 @@ long resident_kib() {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
+}
+
+// The memory the run holds, in KiB: the resident memory; under AddressSanitizer,
+// whose quarantine keeps freed blocks resident on purpose (the resident memory
+// climbs until it is full), the heap its allocator has handed out and not had
+// back.
+long held_kib() {
+#if SKIES_ASAN
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return resident_kib();
+#endif
 }
 
 struct RestlessPlayer {
@@ -80,6 +106,8 @@ TEST(Soak, ARestlessPlayerThroughEveryRoomBreaksNothing) {
     game->boot();
     int games = 1;
     const long rss_start = resident_kib();
+    std::vector<long> held; // sampled a hundred times through the run
+    const long sample_every = std::max(1L, frames / 100);
     int most_instances = 0;
     int in_menus = 0;
     std::map<std::string, long> rooms; // frames spent in each
@@ -121,6 +149,7 @@ TEST(Soak, ARestlessPlayerThroughEveryRoomBreaksNothing) {
         // The recording platform keeps every sound and ads call: forget them.
         g.platform.audio.calls.clear();
         g.platform.scripted_ads.log.clear();
+        if (f % sample_every == 0) held.push_back(held_kib());
     }
     const long rss_end = resident_kib();
     for (const char* room : {"lv1", "lv2", "rm_main", "rm_buy", "rm_stage_end"})
@@ -131,6 +160,18 @@ TEST(Soak, ARestlessPlayerThroughEveryRoomBreaksNothing) {
     std::cout << "soak: " << frames << " frames in " << games << " games, most instances "
               << most_instances << ", resident memory " << rss_start << " KiB at the start and "
               << rss_end << " KiB at the end; rooms" << rooms_seen.str() << "\n";
+
+    // The memory held stays flat once the first quarter has warmed the run up:
+    // the last quarter's peak lies within kGrowthKib of the first's. Runs of
+    // 100,000 frames stay within about 100 KiB, resident or in the sanitizer's
+    // heap; a leak of 40 bytes a frame crosses the bound.
+    constexpr long kGrowthKib = 1024;
+    const std::size_t quarter = held.size() / 4;
+    ASSERT_GT(quarter, 0u);
+    const long first = *std::max_element(held.begin(), held.begin() + quarter);
+    const long last = *std::max_element(held.end() - quarter, held.end());
+    EXPECT_LT(last - first, kGrowthKib)
+        << "memory held grew from " << first << " KiB to " << last << " KiB";
 }
 
 } // namespace

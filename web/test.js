@@ -18,5 +18,8 @@
     startStage: (stage, weapon, hp, autopilot) =>
       call('skies_start_stage', null, [stage, weapon, hp, autopilot ? 1 : 0]),
     simulate: (stage, seed, weapon, hp) => call('skies_simulate', 'string', [stage, seed, weapon, hp]),
+    // Where an instance of a type (or, with no type, the room point x, y) is on the page.
+    onScreen: (what, x, y) =>
+      JSON.parse(call('skies_on_screen', 'string', [typeof what === 'string' ? what : '', x || 0, y || 0])),
   };
 }

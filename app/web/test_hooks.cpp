@@ -1,9 +1,11 @@
 #include "app/web/test_hooks.hpp"
 
 #include "game/obj_control.hpp"
+#include "runtime/platform/window/layout.hpp"
 #include "tools/autopilot.hpp"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdio>
 #include <map>
@@ -113,3 +115,44 @@ EMSCRIPTEN_KEEPALIVE const char* skies_simulate(int stage, double seed, int weap
 }
 
 } // extern "C"
+
+// Where a tap lands on something, in the page's CSS pixels, through the
+// letterbox that the renderer draws with and the input maps back through:
+// `what` names an object type (the middle of its first instance's box), an
+// on-screen key ("space", "shift", "alt", ...: the middle of its rectangle),
+// or is empty for the room point (x, y). {"x":...,"y":...}, or null when
+// nothing by that name is there.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* skies_on_screen(const char* what, double x, double y) {
+    rt::Engine& e = *page.engine;
+    const std::string name = what;
+    bool found = name.empty();
+    if (!found) {
+        e.each_instance([&](const rt::Instance& i) {
+            rt::Box b;
+            if (found || name != i.type().name) return;
+            found = true;
+            x = i.x;
+            y = i.y;
+            if (i.collision_box(b)) {
+                x = (b.left + b.right) / 2;
+                y = (b.top + b.bottom) / 2;
+            }
+        });
+    }
+    constexpr const char* kKeyNames[rt::kKeyCount] = {"space", "shift", "alt", "control",
+                                                      "left",  "right", "up",  "down"};
+    for (const auto& [rect, key] : e.input().virtual_keys()) {
+        if (found || name != kKeyNames[static_cast<int>(key)]) continue;
+        found = true;
+        x = rect.x + rect.w / 2;
+        y = rect.y + rect.h / 2;
+    }
+    if (!found) return "null";
+    double css_w = 0, css_h = 0;
+    emscripten_get_element_css_size("#game", &css_w, &css_h);
+    const rt::window::Letterbox box = rt::window::fit_letterbox(
+        {css_w, css_h}, {double(e.room_width()), double(e.room_height())});
+    page.answer = "{\"x\":" + web::json_number(box.x + x * box.scale) +
+                  ",\"y\":" + web::json_number(box.y + y * box.scale) + "}";
+    return page.answer.c_str();
+}

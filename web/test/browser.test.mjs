@@ -7,39 +7,42 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launch, phone, phonePage, repo, roomToPage, serve, site, state, waitForState } from './harness.mjs';
+import { launch, onScreen, phone, phonePage, repo, serve, site, state, tap, waitForState } from './harness.mjs';
 
 const shots = path.join(repo, 'build', 'web-test');
 fs.mkdirSync(shots, { recursive: true });
 
-let server;
-before(async () => { server = await serve(); });
-after(async () => { await server.stop(); });
+// One chromium for every test; each test has a browser context of its own,
+// which shares no storage, cache or service worker with the others.
+let server, browser, profile;
+before(async () => {
+  server = await serve();
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skies-profile-'));
+  browser = await launch(profile);
+});
+after(async () => {
+  await browser?.close();
+  if (profile) fs.rmSync(profile, { recursive: true, force: true });
+  await server?.stop();
+});
 
-// A browser with a profile of its own, closed after `body`.
-async function withBrowser(body) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skies-profile-'));
-  const browser = await launch(profile);
+// A fresh browser context, closed after `body`.
+async function withContext(body) {
+  const context = await browser.createBrowserContext();
   try {
-    return await body(browser);
+    return await body(context);
   } finally {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await context.close();
   }
 }
 
 const atMenu = (s) => s.room === 'rm_main' && s.frame > 100;
 
-async function tapRoom(page, x, y) {
-  const p = roomToPage(x, y);
-  await page.touchscreen.tap(p.x, p.y);
-}
-
-// Taps until the state passes `test`: a card shown over the game (the local
-// ads' interstitial) takes the first tap.
-async function tapUntil(page, x, y, test) {
+// Taps `what` until the state passes `test`: a card shown over the game (the
+// local ads' interstitial) takes the first tap.
+async function tapUntil(page, what, test) {
   for (let i = 0; i < 5; ++i) {
-    await tapRoom(page, x, y);
+    await tap(page, what);
     try {
       return await waitForState(page, test, 1000);
     } catch { /* tap again */ }
@@ -84,8 +87,8 @@ async function variety(page, png) {
 
 describe('the page on a phone', () => {
   test('boots to the main menu, sharp and without a console error', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
       await page.goto(server.url);
       await waitForState(page, atMenu);
       const png = await page.screenshot({ path: path.join(shots, 'menu.png') });
@@ -103,8 +106,8 @@ describe('the page on a phone', () => {
   });
 
   test('turned to landscape, the scrolling sea shows no seam between its tiles', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
       // Fit by the height: 1170 backing rows for 704 room rows, a fractional scale.
       await page.setViewport({ ...phone, width: 844, height: 390 });
       await page.goto(server.url + '?test');
@@ -137,20 +140,20 @@ describe('the page on a phone', () => {
   });
 
   test('a tap on NEW GAME starts stage 1; a held, moving finger steers and fires', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
-      await page.goto(server.url);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
+      await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
-      await tapRoom(page, 500, 20); // beside every button: nothing happens
-      await tapRoom(page, 48 + 96, 96 + 32); // NEW GAME, a quick tap between two frames
+      await tap(page, { x: 500, y: 20 }); // beside every button: nothing happens
+      await tap(page, 'obj_new'); // NEW GAME, a quick tap between two frames
       const s = await waitForState(page, (s) => s.room === 'lv1' && s.plane);
       assert.equal(s.stage, 1);
       const startX = s.plane.x;
 
-      let at = roomToPage(startX, 650);
+      let at = await onScreen(page, { x: startX, y: 650 });
       await page.touchscreen.touchStart(at.x, at.y);
       for (let i = 1; i <= 20; ++i) {
-        at = roomToPage(startX - 6 * i, 650);
+        at = await onScreen(page, { x: startX - 6 * i, y: 650 });
         await page.touchscreen.touchMove(at.x, at.y);
         await new Promise((r) => setTimeout(r, 25));
       }
@@ -164,40 +167,41 @@ describe('the page on a phone', () => {
   });
 
   test('a finger held through the end of a stage does not press RETRY when it lifts', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await page.evaluate(() => skiesTest.startStage(1, 12, 999, false));
       await waitForState(page, (s) => s.room === 'lv1' && s.plane);
-      const retry = roomToPage(144, 590);
+      // Where RETRY will stand on the result screen.
+      const retry = await onScreen(page, { x: 144, y: 590 });
       await page.touchscreen.touchStart(retry.x, retry.y); // steers and fires the whole stage
       const ended = await waitForState(page, (s) => s.room === 'rm_stage_end', 90000);
       await page.touchscreen.touchEnd();
       const after = await waitForState(page, (s) => s.frame > ended.frame + 30);
       assert.equal(after.room, 'rm_stage_end');
 
-      await tapRoom(page, 144, 590); // a touch of the result screen's own
+      await tap(page, 'obj_retry'); // a touch of the result screen's own
       await waitForState(page, (s) => s.room === 'lv1');
       assert.deepEqual(page.errors, []);
     });
   });
 
   test('the audio context runs after the first touch', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
       await page.evaluateOnNewDocument(holdAudioUntilGesture);
-      await page.goto(server.url);
+      await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       assert.equal(await page.evaluate(() => skiesTest.audioState()), 'suspended');
-      await tapRoom(page, 500, 20);
+      await tap(page, { x: 500, y: 20 });
       await page.waitForFunction(() => skiesTest.audioState() === 'running', { timeout: 5000 });
     });
   });
 
   test('eight explosions over the loudest music stay under full scale; a click alone is unchanged', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
       await page.goto(server.url);
       await waitForState(page, atMenu);
       await page.waitForFunction(() => SkiesWeb.audio.buffers.snd_bg, { timeout: 20000 });
@@ -238,21 +242,21 @@ describe('the page on a phone', () => {
   });
 
   test('EXIT leaves a page that offers to play again; store links open in a new tab', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
-      await page.goto(server.url);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
+      await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await page.evaluate(() => {
         window.opened = [];
         window.open = (...args) => { window.opened.push(args); return null; };
       });
-      await tapRoom(page, 24 + 72, 624 + 32); // the first store button
+      await tap(page, 'obj_prom1'); // the first store button
       await page.waitForFunction(() => window.opened.length > 0, { timeout: 5000 });
       const [url, target] = (await page.evaluate(() => window.opened))[0];
       assert.match(url, /^https:\/\//);
       assert.equal(target, '_blank');
 
-      await tapRoom(page, 272 + 96, 184 + 32); // EXIT
+      await tap(page, 'obj_exit');
       await page.waitForSelector('#ended:not([hidden])', { timeout: 5000 });
       assert.equal((await state(page)).running, false);
     });
@@ -261,13 +265,13 @@ describe('the page on a phone', () => {
 
 describe('saves in the browser', () => {
   test('a save made in the shop survives a reload; a corrupt one loads the defaults', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await page.evaluate(() => { skiesTest.setScore(4321); skiesTest.gotoRoom('rm_buy'); });
       await waitForState(page, (s) => s.room === 'rm_buy' && s.frame > 0);
-      await tapUntil(page, 416 + 48, 640 + 24, (s) => s.room === 'rm_main'); // BACK saves
+      await tapUntil(page, 'alt', (s) => s.room === 'rm_main'); // BACK saves
       assert.match(await page.evaluate(() => localStorage.getItem('save.ini')), /score\s*=\s*4321/);
 
       await page.reload();
@@ -284,8 +288,8 @@ describe('saves in the browser', () => {
   });
 
   test('each save a refused storage turns down gives one console line; play goes on', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await page.evaluate(() => {
@@ -294,7 +298,7 @@ describe('saves in the browser', () => {
       for (let i = 0; i < 2; ++i) {
         await page.evaluate((n) => { skiesTest.setScore(100 + n); skiesTest.gotoRoom('rm_buy'); }, i);
         await waitForState(page, (s) => s.room === 'rm_buy');
-        await tapUntil(page, 416 + 48, 640 + 24, (s) => s.room === 'rm_main');
+        await tapUntil(page, 'alt', (s) => s.room === 'rm_main'); // BACK
       }
       const lines = [...page.errors, ...page.warnings];
       assert.equal(lines.length, 2, lines.join('\n'));
@@ -306,8 +310,8 @@ describe('saves in the browser', () => {
   });
 
   test('a storage that refuses the read: the player is told, the game starts fresh', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
       await page.evaluateOnNewDocument(() => {
         Storage.prototype.getItem = () => { throw new DOMException('denied', 'SecurityError'); };
       });
@@ -323,8 +327,8 @@ describe('saves in the browser', () => {
   // The text of the desktop's save test ANulOrABrokenCharacterCostsOnlyItsLine,
   // and the progress the desktop loads from its bytes.
   test('a NUL or a lone surrogate costs only its line, as on the desktop', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await page.evaluate(() => localStorage.setItem('save.ini',
@@ -339,8 +343,8 @@ describe('saves in the browser', () => {
 describe('offline', () => {
   test('with the server stopped, a reload starts the game from the service worker', async () => {
     const own = await serve();
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
       await page.goto(own.url);
       await waitForState(page, atMenu);
       await page.evaluate(() => navigator.serviceWorker.ready);
@@ -355,8 +359,8 @@ describe('offline', () => {
 describe('the same game as the desktop', () => {
   const simulator = path.join(repo, 'build', 'default', 'tools', 'simulate');
   test('one seed and the built-in player give the desktop headless run\'s outcome', async () => {
-    await withBrowser(async (browser) => {
-      const page = await phonePage(browser);
+    await withContext(async (context) => {
+      const page = await phonePage(context);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       for (const [stage, seed, weapon, hp] of [[1, 5, 3, 999], [12, 9, 12, 4], [23, 3, 6, 999]]) {

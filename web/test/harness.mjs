@@ -86,11 +86,18 @@ export async function waitForState(page, test, timeout = 15000) {
   }
 }
 
-// The CSS position of a room point through the page's letterbox.
-export function roomToPage(x, y) {
-  const scale = Math.min(phone.width / 512, phone.height / 704);
-  return {
-    x: (phone.width - 512 * scale) / 2 + x * scale,
-    y: (phone.height - 704 * scale) / 2 + y * scale,
-  };
+// Where `what` lies on the page, in CSS pixels, as the page itself lays the
+// room out: an object type's name (its first instance), an on-screen key's
+// name ('alt', ...) or a room point { x, y }. The page must be opened with ?test.
+export async function onScreen(page, what) {
+  const at = await page.evaluate((w) => (typeof w === 'string'
+    ? skiesTest.onScreen(w) : skiesTest.onScreen('', w.x, w.y)), what);
+  if (!at) throw new Error(`nothing on the page for ${JSON.stringify(what)}`);
+  return at;
+}
+
+// A quick tap on `what` (as onScreen takes it).
+export async function tap(page, what) {
+  const at = await onScreen(page, what);
+  await page.touchscreen.tap(at.x, at.y);
 }
