@@ -14,21 +14,21 @@ fs.mkdirSync(shots, { recursive: true });
 
 // One chromium for every test; each test has a browser context of its own,
 // which shares no storage, cache or service worker with the others.
-let server, browser, profile;
+let server, chromium, profile;
 before(async () => {
   server = await serve();
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skies-profile-'));
-  browser = await launch(profile);
+  chromium = await launch(profile);
 });
 after(async () => {
-  await browser?.close();
+  await chromium?.close();
   if (profile) fs.rmSync(profile, { recursive: true, force: true });
   await server?.stop();
 });
 
-// A fresh browser context, closed after `body`.
-async function withContext(body) {
-  const context = await browser.createBrowserContext();
+// A fresh browser context of the one chromium, closed after `body`.
+async function withBrowser(body) {
+  const context = await chromium.createBrowserContext();
   try {
     return await body(context);
   } finally {
@@ -87,8 +87,8 @@ async function variety(page, png) {
 
 describe('the page on a phone', () => {
   test('boots to the main menu, sharp and without a console error', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.goto(server.url);
       await waitForState(page, atMenu);
       const png = await page.screenshot({ path: path.join(shots, 'menu.png') });
@@ -106,8 +106,8 @@ describe('the page on a phone', () => {
   });
 
   test('turned to landscape, the scrolling sea shows no seam between its tiles', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       // Fit by the height: 1170 backing rows for 704 room rows, a fractional scale.
       await page.setViewport({ ...phone, width: 844, height: 390 });
       await page.goto(server.url + '?test');
@@ -140,8 +140,8 @@ describe('the page on a phone', () => {
   });
 
   test('a tap on NEW GAME starts stage 1; a held, moving finger steers and fires', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await tap(page, { x: 500, y: 20 }); // beside every button: nothing happens
@@ -167,8 +167,8 @@ describe('the page on a phone', () => {
   });
 
   test('a finger held through the end of a stage does not press RETRY when it lifts', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await page.evaluate(() => skiesTest.startStage(1, 12, 999, false));
@@ -188,8 +188,8 @@ describe('the page on a phone', () => {
   });
 
   test('the audio context runs after the first touch', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.evaluateOnNewDocument(holdAudioUntilGesture);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
@@ -200,8 +200,8 @@ describe('the page on a phone', () => {
   });
 
   test('eight explosions over the loudest music stay under full scale; a click alone is unchanged', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.goto(server.url);
       await waitForState(page, atMenu);
       await page.waitForFunction(() => SkiesWeb.audio.buffers.snd_bg, { timeout: 20000 });
@@ -242,8 +242,8 @@ describe('the page on a phone', () => {
   });
 
   test('EXIT leaves a page that offers to play again; store links open in a new tab', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await page.evaluate(() => {
@@ -265,8 +265,8 @@ describe('the page on a phone', () => {
 
 describe('saves in the browser', () => {
   test('a save made in the shop survives a reload; a corrupt one loads the defaults', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await page.evaluate(() => { skiesTest.setScore(4321); skiesTest.gotoRoom('rm_buy'); });
@@ -288,8 +288,8 @@ describe('saves in the browser', () => {
   });
 
   test('each save a refused storage turns down gives one console line; play goes on', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await page.evaluate(() => {
@@ -310,8 +310,8 @@ describe('saves in the browser', () => {
   });
 
   test('a storage that refuses the read: the player is told, the game starts fresh', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.evaluateOnNewDocument(() => {
         Storage.prototype.getItem = () => { throw new DOMException('denied', 'SecurityError'); };
       });
@@ -327,8 +327,8 @@ describe('saves in the browser', () => {
   // The text of the desktop's save test ANulOrABrokenCharacterCostsOnlyItsLine,
   // and the progress the desktop loads from its bytes.
   test('a NUL or a lone surrogate costs only its line, as on the desktop', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await page.evaluate(() => localStorage.setItem('save.ini',
@@ -343,8 +343,8 @@ describe('saves in the browser', () => {
 describe('offline', () => {
   test('with the server stopped, a reload starts the game from the service worker', async () => {
     const own = await serve();
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.goto(own.url);
       await waitForState(page, atMenu);
       await page.evaluate(() => navigator.serviceWorker.ready);
@@ -359,8 +359,8 @@ describe('offline', () => {
 describe('the same game as the desktop', () => {
   const simulator = path.join(repo, 'build', 'default', 'tools', 'simulate');
   test('one seed and the built-in player give the desktop headless run\'s outcome', async () => {
-    await withContext(async (context) => {
-      const page = await phonePage(context);
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       for (const [stage, seed, weapon, hp] of [[1, 5, 3, 999], [12, 9, 12, 4], [23, 3, 6, 999]]) {
