@@ -30,9 +30,14 @@ try {
 }
 
 const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png',
-  '.ttf': 'font/ttf', '.webmanifest': 'application/manifest+json', '.json': 'application/json',
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.ttf': 'font/ttf',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
 };
 
 // An error from looking up or opening a file, as the answer's status.
@@ -102,6 +107,7 @@ server.listen(port, host, () => {
   if (lan) {
     for (const addrs of Object.values(os.networkInterfaces()))
       for (const a of addrs || [])
-        if (a.family === 'IPv4' && !a.internal) console.log(`  on the network: http://${a.address}:${bound}/`);
+        if (a.family === 'IPv4' && !a.internal)
+          console.log(`  on the network: http://${a.address}:${bound}/`);
   }
 });

@@ -29,29 +29,46 @@ const copy = (from, to) => {
 fs.rmSync(outDir, { recursive: true, force: true });
 for (const f of ['boot.js', 'manifest.webmanifest']) copy(path.join(here, f), path.join(outDir, f));
 const module = forTests ? 'skies_test' : 'skies';
-for (const f of [`${module}.js`, `${module}.wasm`]) copy(path.join(moduleDir, f), path.join(outDir, f));
+for (const f of [`${module}.js`, `${module}.wasm`])
+  copy(path.join(moduleDir, f), path.join(outDir, f));
 // The tests' page is the players' one with the test module and its hooks.
 const page = fs.readFileSync(path.join(here, 'index.html'), 'utf8');
 const moduleTag = '<script src="skies.js" async></script>';
-if (!page.includes(moduleTag)) throw new Error(`index.html does not load the module by ${moduleTag}`);
-fs.writeFileSync(path.join(outDir, 'index.html'), forTests
-  ? page.replace(moduleTag, `<script src="test.js"></script>\n<script src="${module}.js" async></script>`)
-  : page);
+if (!page.includes(moduleTag))
+  throw new Error(`index.html does not load the module by ${moduleTag}`);
+fs.writeFileSync(
+  path.join(outDir, 'index.html'),
+  forTests
+    ? page.replace(
+        moduleTag,
+        `<script src="test.js"></script>\n<script src="${module}.js" async></script>`,
+      )
+    : page,
+);
 if (forTests) copy(path.join(here, 'test.js'), path.join(outDir, 'test.js'));
 
 const sprites = path.join(root, 'assets', 'sprites');
-for (const f of fs.readdirSync(sprites).filter((f) => f.endsWith('.svg')).sort())
+for (const f of fs
+  .readdirSync(sprites)
+  .filter((f) => f.endsWith('.svg'))
+  .sort())
   copy(path.join(sprites, f), path.join(outDir, 'assets', 'sprites', f));
 
 // The fonts the font manifest names, listed by the module's build (the game's
 // own reader of the manifest), served by file name under fonts/.
-for (const file of fs.readFileSync(path.join(moduleDir, 'fonts.txt'), 'utf8').split('\n').filter(Boolean))
+for (const file of fs
+  .readFileSync(path.join(moduleDir, 'fonts.txt'), 'utf8')
+  .split('\n')
+  .filter(Boolean))
   copy(file, path.join(outDir, 'fonts', path.basename(file)));
 
 // Icons: the plane over the sea, drawn by the browser; made again only when
 // their pictures change.
 const iconInputs = ['sea.svg', 'MyPlane.svg'].map((f) => path.join(sprites, f));
-const iconKey = createHash('sha256').update(iconInputs.map((f) => fs.readFileSync(f)).join('')).digest('hex').slice(0, 16);
+const iconKey = createHash('sha256')
+  .update(iconInputs.map((f) => fs.readFileSync(f)).join(''))
+  .digest('hex')
+  .slice(0, 16);
 const iconCache = path.join(path.dirname(outDir), 'web-icons', iconKey);
 for (const size of [192, 512]) {
   const png = path.join(iconCache, `icon-${size}.png`);
@@ -59,15 +76,28 @@ for (const size of [192, 512]) {
     fs.mkdirSync(iconCache, { recursive: true });
     const page = path.join(iconCache, `icon-${size}.html`);
     const plane = Math.round(size * 0.7);
-    fs.writeFileSync(page, `<!doctype html><body style="margin:0;overflow:hidden">
+    fs.writeFileSync(
+      page,
+      `<!doctype html><body style="margin:0;overflow:hidden">
 <div style="width:${size}px;height:${size}px;position:relative;overflow:hidden;
 background:url('file://${iconInputs[0]}') 0 0/${size * 2}px ${size}px">
 <img src="file://${iconInputs[1]}" style="position:absolute;left:${(size - plane) / 2}px;
-top:${(size - plane) / 2}px;width:${plane}px;height:${plane}px"></div></body>`);
-    execFileSync(process.env.CHROMIUM || '/usr/bin/chromium', [
-      '--headless', '--no-sandbox', '--disable-gpu', '--hide-scrollbars', '--allow-file-access-from-files',
-      `--window-size=${size},${size}`, `--screenshot=${png}`, `file://${page}`,
-    ], { stdio: 'ignore' });
+top:${(size - plane) / 2}px;width:${plane}px;height:${plane}px"></div></body>`,
+    );
+    execFileSync(
+      process.env.CHROMIUM || '/usr/bin/chromium',
+      [
+        '--headless',
+        '--no-sandbox',
+        '--disable-gpu',
+        '--hide-scrollbars',
+        '--allow-file-access-from-files',
+        `--window-size=${size},${size}`,
+        `--screenshot=${png}`,
+        `file://${page}`,
+      ],
+      { stdio: 'ignore' },
+    );
     if (!fs.existsSync(png)) throw new Error(`cannot draw the ${size} px icon`);
   }
   copy(png, path.join(outDir, 'icons', `icon-${size}.png`));
@@ -76,7 +106,9 @@ top:${(size - plane) / 2}px;width:${plane}px;height:${plane}px"></div></body>`);
 // Every file, for the service worker to cache, and the build's version.
 const files = [];
 const walk = (dir) => {
-  for (const e of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => a.name.localeCompare(b.name))) {
+  for (const e of fs
+    .readdirSync(dir, { withFileTypes: true })
+    .sort((a, b) => a.name.localeCompare(b.name))) {
     const p = path.join(dir, e.name);
     if (e.isDirectory()) walk(p);
     else files.push(path.relative(outDir, p).split(path.sep).join('/'));
@@ -85,8 +117,9 @@ const walk = (dir) => {
 walk(outDir);
 const version = createHash('sha256');
 for (const f of files) version.update(f).update(fs.readFileSync(path.join(outDir, f)));
-const sw = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
+const sw = fs
+  .readFileSync(path.join(here, 'sw.js'), 'utf8')
   .replace('@VERSION@', version.digest('hex').slice(0, 16))
-  .replace('@FILES@', JSON.stringify(['./', ...files], null, 2));
+  .replace('[/* @FILES@ */]', JSON.stringify(['./', ...files], null, 2));
 fs.writeFileSync(path.join(outDir, 'sw.js'), sw);
 console.log(`site: ${outDir} (${files.length + 1} files)`);

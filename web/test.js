@@ -4,8 +4,13 @@
 'use strict';
 
 {
-  const call = (name, type, args = []) => Module.ccall(name, type, args.map(
-    (a) => (typeof a === 'string' ? 'string' : 'number')), args);
+  const call = (name, type, args = []) =>
+    Module.ccall(
+      name,
+      type,
+      args.map((a) => (typeof a === 'string' ? 'string' : 'number')),
+      args,
+    );
   const page = () => (typeof SkiesWeb !== 'undefined' ? SkiesWeb : null);
 
   window.skiesTest = {
@@ -17,9 +22,12 @@
     setScore: (score) => call('skies_set_score', null, [score]),
     startStage: (stage, weapon, hp, autopilot) =>
       call('skies_start_stage', null, [stage, weapon, hp, autopilot ? 1 : 0]),
-    simulate: (stage, seed, weapon, hp) => call('skies_simulate', 'string', [stage, seed, weapon, hp]),
+    simulate: (stage, seed, weapon, hp) =>
+      call('skies_simulate', 'string', [stage, seed, weapon, hp]),
     // Where an instance of a type (or, with no type, the room point x, y) is on the page.
     onScreen: (what, x, y) =>
-      JSON.parse(call('skies_on_screen', 'string', [typeof what === 'string' ? what : '', x || 0, y || 0])),
+      JSON.parse(
+        call('skies_on_screen', 'string', [typeof what === 'string' ? what : '', x || 0, y || 0]),
+      ),
   };
 }

@@ -7,7 +7,18 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launch, onScreen, phone, phonePage, repo, serve, site, state, tap, waitForState } from './harness.mjs';
+import {
+  launch,
+  onScreen,
+  phone,
+  phonePage,
+  repo,
+  serve,
+  site,
+  state,
+  tap,
+  waitForState,
+} from './harness.mjs';
 
 const shots = path.join(repo, 'build', 'web-test');
 fs.mkdirSync(shots, { recursive: true });
@@ -45,7 +56,9 @@ async function tapUntil(page, what, test) {
     await tap(page, what);
     try {
       return await waitForState(page, test, 1000);
-    } catch { /* tap again */ }
+    } catch {
+      /* tap again */
+    }
   }
   return waitForState(page, test, 1000);
 }
@@ -92,15 +105,20 @@ describe('the page on a phone', () => {
       await page.goto(server.url);
       await waitForState(page, atMenu);
       const png = await page.screenshot({ path: path.join(shots, 'menu.png') });
-      assert.ok(await variety(page, png) > 0.3, 'the menu screenshot is mostly one colour');
-      const backing = await page.evaluate(() => [document.getElementById('game').width,
-        document.getElementById('game').height]);
+      assert.ok((await variety(page, png)) > 0.3, 'the menu screenshot is mostly one colour');
+      const backing = await page.evaluate(() => [
+        document.getElementById('game').width,
+        document.getElementById('game').height,
+      ]);
       assert.deepEqual(backing, [390 * 3, 844 * 3]);
 
       // Turned to landscape, the pictures are made again at the new scale.
       await page.setViewport({ ...phone, width: 844, height: 390 });
-      await page.waitForFunction((want) => Math.abs(SkiesWeb.scale - want) < 1e-9 && SkiesWeb.artReady,
-        { timeout: 5000 }, Math.min(844 * 3 / 512, 390 * 3 / 704));
+      await page.waitForFunction(
+        (want) => Math.abs(SkiesWeb.scale - want) < 1e-9 && SkiesWeb.artReady,
+        { timeout: 5000 },
+        Math.min((844 * 3) / 512, (390 * 3) / 704),
+      );
       assert.deepEqual(page.errors, []);
     });
   });
@@ -119,8 +137,10 @@ describe('the page on a phone', () => {
         const c = document.getElementById('game');
         const g = c.getContext('2d');
         const scale = Math.min(c.width / 512, c.height / 704);
-        const x = Math.floor((c.width - 512 * scale) / 2), w = Math.round(512 * scale);
-        const top = Math.round(60 * scale), bottom = Math.round(600 * scale);
+        const x = Math.floor((c.width - 512 * scale) / 2),
+          w = Math.round(512 * scale);
+        const top = Math.round(60 * scale),
+          bottom = Math.round(600 * scale);
         const found = [];
         for (let sample = 0; sample < 60; ++sample) {
           await new Promise((r) => requestAnimationFrame(r));
@@ -157,8 +177,10 @@ describe('the page on a phone', () => {
         await page.touchscreen.touchMove(at.x, at.y);
         await new Promise((r) => setTimeout(r, 25));
       }
-      const held = await waitForState(page, (s) => s.plane && s.plane.x < startX - 60 &&
-        (s.counts.obj_Player_Bullet || 0) > 0);
+      const held = await waitForState(
+        page,
+        (s) => s.plane && s.plane.x < startX - 60 && (s.counts.obj_Player_Bullet || 0) > 0,
+      );
       await page.screenshot({ path: path.join(shots, 'play.png') });
       await page.touchscreen.touchEnd();
       assert.ok(held.plane.x < startX);
@@ -223,16 +245,22 @@ describe('the page on a phone', () => {
           return (await off.startRendering()).getChannelData(0);
         };
         const peak = (s) => s.reduce((m, v) => Math.max(m, Math.abs(v)), 0);
-        const music = data('snd_bg'), boom = data('snd_Explosion1');
+        const music = data('snd_bg'),
+          boom = data('snd_Explosion1');
         const from = loudestAt(music) - loudestAt(boom);
         const plays = [['snd_bg', from]];
         for (let i = 0; i < 8; ++i) plays.push(['snd_Explosion1', 0]);
         let sum = 0;
-        for (let i = 0; i < boom.length; ++i) sum = Math.max(sum, Math.abs(music[from + i] + 8 * boom[i]));
+        for (let i = 0; i < boom.length; ++i)
+          sum = Math.max(sum, Math.abs(music[from + i] + 8 * boom[i]));
         const loud = await render(rate, plays);
         const click = data('snd__click');
         const alone = await render(click.length, [['snd__click', 0]]);
-        return { sum, peak: peak(loud), clickOff: alone.reduce((m, v, i) => Math.max(m, Math.abs(v - click[i])), 0) };
+        return {
+          sum,
+          peak: peak(loud),
+          clickOff: alone.reduce((m, v, i) => Math.max(m, Math.abs(v - click[i])), 0),
+        };
       });
       assert.ok(r.sum > 2, `a plain sum would peak at ${r.sum}`);
       assert.ok(r.peak < 1 && r.peak > 0.95, `the mix peaks at ${r.peak}`);
@@ -248,7 +276,10 @@ describe('the page on a phone', () => {
       await waitForState(page, atMenu);
       await page.evaluate(() => {
         window.opened = [];
-        window.open = (...args) => { window.opened.push(args); return null; };
+        window.open = (...args) => {
+          window.opened.push(args);
+          return null;
+        };
       });
       await tap(page, 'obj_prom1'); // the first store button
       await page.waitForFunction(() => window.opened.length > 0, { timeout: 5000 });
@@ -269,7 +300,10 @@ describe('saves in the browser', () => {
       const page = await phonePage(browser);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
-      await page.evaluate(() => { skiesTest.setScore(4321); skiesTest.gotoRoom('rm_buy'); });
+      await page.evaluate(() => {
+        skiesTest.setScore(4321);
+        skiesTest.gotoRoom('rm_buy');
+      });
       await waitForState(page, (s) => s.room === 'rm_buy' && s.frame > 0);
       await tapUntil(page, 'alt', (s) => s.room === 'rm_main'); // BACK saves
       assert.match(await page.evaluate(() => localStorage.getItem('save.ini')), /score\s*=\s*4321/);
@@ -278,8 +312,12 @@ describe('saves in the browser', () => {
       const kept = await waitForState(page, atMenu);
       assert.equal(kept.score, 4321);
 
-      await page.evaluate(() => localStorage.setItem('save.ini',
-        '\u0000garbage\n[save]\nscore = lots\nstage = 99\nbullet = -3\nship = 7\n'));
+      await page.evaluate(() =>
+        localStorage.setItem(
+          'save.ini',
+          '\u0000garbage\n[save]\nscore = lots\nstage = 99\nbullet = -3\nship = 7\n',
+        ),
+      );
       await page.reload();
       const fresh = await waitForState(page, atMenu);
       assert.deepEqual([fresh.score, fresh.stage, fresh.bullet], [0, 1, 0]);
@@ -293,10 +331,15 @@ describe('saves in the browser', () => {
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
       await page.evaluate(() => {
-        Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+        Storage.prototype.setItem = () => {
+          throw new DOMException('full', 'QuotaExceededError');
+        };
       });
       for (let i = 0; i < 2; ++i) {
-        await page.evaluate((n) => { skiesTest.setScore(100 + n); skiesTest.gotoRoom('rm_buy'); }, i);
+        await page.evaluate((n) => {
+          skiesTest.setScore(100 + n);
+          skiesTest.gotoRoom('rm_buy');
+        }, i);
         await waitForState(page, (s) => s.room === 'rm_buy');
         await tapUntil(page, 'alt', (s) => s.room === 'rm_main'); // BACK
       }
@@ -313,7 +356,9 @@ describe('saves in the browser', () => {
     await withBrowser(async (browser) => {
       const page = await phonePage(browser);
       await page.evaluateOnNewDocument(() => {
-        Storage.prototype.getItem = () => { throw new DOMException('denied', 'SecurityError'); };
+        Storage.prototype.getItem = () => {
+          throw new DOMException('denied', 'SecurityError');
+        };
       });
       await page.goto(server.url + '?test');
       const s = await waitForState(page, (t) => t.counts.obj_save_notice === 1);
@@ -331,8 +376,12 @@ describe('saves in the browser', () => {
       const page = await phonePage(browser);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
-      await page.evaluate(() => localStorage.setItem('save.ini',
-        '[save]\nstage=7\nbullet=2\u0000garbage\nscore=12345\nship=2\uD800\nlevel=3\n'));
+      await page.evaluate(() =>
+        localStorage.setItem(
+          'save.ini',
+          '[save]\nstage=7\nbullet=2\u0000garbage\nscore=12345\nship=2\uD800\nlevel=3\n',
+        ),
+      );
       await page.reload();
       const s = await waitForState(page, atMenu);
       assert.deepEqual([s.stage, s.bullet, s.score, s.ship, s.level], [7, 2, 12345, 1, 3]);
@@ -358,27 +407,47 @@ describe('offline', () => {
 
 describe('the same game as the desktop', () => {
   const simulator = path.join(repo, 'build', 'default', 'tools', 'simulate');
-  test('one seed and the built-in player give the desktop headless run\'s outcome', async () => {
+  test("one seed and the built-in player give the desktop headless run's outcome", async () => {
     await withBrowser(async (browser) => {
       const page = await phonePage(browser);
       await page.goto(server.url + '?test');
       await waitForState(page, atMenu);
-      for (const [stage, seed, weapon, hp] of [[1, 5, 3, 999], [12, 9, 12, 4], [23, 3, 6, 999]]) {
-        const desktop = execFileSync(simulator, ['--stage', stage, '--seed', seed, '--weapon', weapon,
-          '--hp', hp].map(String), { encoding: 'utf8' }).trim();
-        const web = await page.evaluate((...a) => skiesTest.simulate(...a), stage, seed, weapon, hp);
+      for (const [stage, seed, weapon, hp] of [
+        [1, 5, 3, 999],
+        [12, 9, 12, 4],
+        [23, 3, 6, 999],
+      ]) {
+        const desktop = execFileSync(
+          simulator,
+          ['--stage', stage, '--seed', seed, '--weapon', weapon, '--hp', hp].map(String),
+          { encoding: 'utf8' },
+        ).trim();
+        const web = await page.evaluate(
+          (...a) => skiesTest.simulate(...a),
+          stage,
+          seed,
+          weapon,
+          hp,
+        );
         assert.equal(web, desktop);
       }
     });
   });
 });
 
-describe('the players\' site', () => {
+describe("the players' site", () => {
   test('carries no test code: no hooks in its module, no test script', () => {
     const files = fs.readdirSync(site, { recursive: true });
     assert.ok(files.includes('skies.js'), `no module in ${site}`);
-    assert.deepEqual(files.filter((f) => /test/i.test(f)), []);
+    assert.deepEqual(
+      files.filter((f) => /test/i.test(f)),
+      [],
+    );
     for (const f of ['index.html', 'boot.js', 'skies.js', 'sw.js'])
-      assert.doesNotMatch(fs.readFileSync(path.join(site, f), 'utf8'), /_skies_\w+|skiesTest|test\.js/, f);
+      assert.doesNotMatch(
+        fs.readFileSync(path.join(site, f), 'utf8'),
+        /_skies_\w+|skiesTest|test\.js/,
+        f,
+      );
   });
 });

@@ -29,18 +29,26 @@ const percentile = (xs, p) => {
 };
 
 function siteSize() {
-  let raw = 0, gz = 0;
+  let raw = 0,
+    gz = 0;
   const walk = (dir) => {
     for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
       const p = path.join(dir, e.name);
-      if (e.isDirectory()) { walk(p); continue; }
+      if (e.isDirectory()) {
+        walk(p);
+        continue;
+      }
       const bytes = fs.readFileSync(p);
       raw += bytes.length;
       gz += zlib.gzipSync(bytes, { level: 9 }).length;
     }
   };
   walk(site);
-  return { raw, gz, wasm: zlib.gzipSync(fs.readFileSync(path.join(site, 'skies.wasm')), { level: 9 }).length };
+  return {
+    raw,
+    gz,
+    wasm: zlib.gzipSync(fs.readFileSync(path.join(site, 'skies.wasm')), { level: 9 }).length,
+  };
 }
 
 async function withPage(body) {
@@ -57,21 +65,30 @@ async function withPage(body) {
 const server = await serve();
 try {
   const size = siteSize();
-  console.log(`site download: ${(size.gz / 1024).toFixed(0)} KB gzipped (${(size.raw / 1024).toFixed(0)} KB raw); ` +
-    `wasm ${(size.wasm / 1024).toFixed(0)} KB gzipped`);
+  console.log(
+    `site download: ${(size.gz / 1024).toFixed(0)} KB gzipped (${(size.raw / 1024).toFixed(0)} KB raw); ` +
+      `wasm ${(size.wasm / 1024).toFixed(0)} KB gzipped`,
+  );
 
   const firsts = [];
   for (let i = 0; i < runs; ++i) {
-    firsts.push(await withPage(async (page) => {
-      await page.goto(server.url);
-      await page.waitForFunction(() => window.skiesTest && skiesTest.firstFrameAt() > 0, { timeout: 20000 });
-      return page.evaluate(() => skiesTest.firstFrameAt());
-    }));
+    firsts.push(
+      await withPage(async (page) => {
+        await page.goto(server.url);
+        await page.waitForFunction(() => window.skiesTest && skiesTest.firstFrameAt() > 0, {
+          timeout: 20000,
+        });
+        return page.evaluate(() => skiesTest.firstFrameAt());
+      }),
+    );
   }
-  console.log(`navigation to first frame: median ${median(firsts).toFixed(0)} ms ` +
-    `(runs: ${firsts.map((t) => t.toFixed(0)).join(', ')})`);
+  console.log(
+    `navigation to first frame: median ${median(firsts).toFixed(0)} ms ` +
+      `(runs: ${firsts.map((t) => t.toFixed(0)).join(', ')})`,
+  );
 
-  const medians = [], p99s = [];
+  const medians = [],
+    p99s = [];
   for (let i = 0; i < runs; ++i) {
     const times = await withPage(async (page) => {
       await page.goto(server.url + '?test');
@@ -85,11 +102,15 @@ try {
     });
     medians.push(median(times));
     p99s.push(percentile(times, 99));
-    console.log(`  run ${i + 1}: ${times.length} frames, median ${median(times).toFixed(3)} ms, ` +
-      `p99 ${percentile(times, 99).toFixed(3)} ms`);
+    console.log(
+      `  run ${i + 1}: ${times.length} frames, median ${median(times).toFixed(3)} ms, ` +
+        `p99 ${percentile(times, 99).toFixed(3)} ms`,
+    );
   }
-  console.log(`stage 30, weapon 12, step + draw: median ${median(medians).toFixed(3)} ms, ` +
-    `99th percentile ${median(p99s).toFixed(3)} ms (medians of ${runs} runs)`);
+  console.log(
+    `stage 30, weapon 12, step + draw: median ${median(medians).toFixed(3)} ms, ` +
+      `99th percentile ${median(p99s).toFixed(3)} ms (medians of ${runs} runs)`,
+  );
 } finally {
   await server.stop();
 }

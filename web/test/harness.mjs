@@ -13,16 +13,22 @@ export const site = process.env.SKIES_SITE || path.join(repo, 'build', 'web');
 export const testSite = process.env.SKIES_TEST_SITE || path.join(repo, 'build', 'web-test-site');
 
 export const phone = {
-  width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  width: 390,
+  height: 844,
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
 };
 
 // Starts the static server on a free port; resolves to { url, pid, stop }.
 // `nodeArgs` go to node before the server's script, `env` adds to its environment.
 export function serve(dir = testSite, { nodeArgs = [], env = {} } = {}) {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath,
+    const child = spawn(
+      process.execPath,
       [...nodeArgs, path.join(repo, 'web', 'serve.mjs'), dir, '--port', '0'],
-      { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ...env } });
+      { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ...env } },
+    );
     child.once('error', reject);
     child.once('exit', (code) => reject(new Error(`server exited with ${code}`)));
     child.stdout.setEncoding('utf8');
@@ -33,11 +39,12 @@ export function serve(dir = testSite, { nodeArgs = [], env = {} } = {}) {
       resolve({
         url: m[1],
         pid: child.pid,
-        stop: () => new Promise((done) => {
-          if (child.exitCode !== null) return done();
-          child.once('exit', () => done());
-          child.kill();
-        }),
+        stop: () =>
+          new Promise((done) => {
+            if (child.exitCode !== null) return done();
+            child.once('exit', () => done());
+            child.kill();
+          }),
       });
     });
   });
@@ -57,7 +64,8 @@ export async function phonePage(browser) {
   const page = await browser.newPage();
   await page.emulate({
     viewport: phone,
-    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+    userAgent:
+      'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
       'Chrome/156.0 Mobile Safari/537.36',
   });
   page.errors = [];
@@ -79,7 +87,9 @@ export async function waitForState(page, test, timeout = 15000) {
     let s = null;
     try {
       s = await state(page);
-    } catch { /* the module is not up yet */ }
+    } catch {
+      /* the module is not up yet */
+    }
     if (s && test(s)) return s;
     if (Date.now() > until) throw new Error(`timed out; last state ${JSON.stringify(s)}`);
     await new Promise((r) => setTimeout(r, 50));
@@ -90,8 +100,10 @@ export async function waitForState(page, test, timeout = 15000) {
 // room out: an object type's name (its first instance), an on-screen key's
 // name ('alt', ...) or a room point { x, y }. The page must be opened with ?test.
 export async function onScreen(page, what) {
-  const at = await page.evaluate((w) => (typeof w === 'string'
-    ? skiesTest.onScreen(w) : skiesTest.onScreen('', w.x, w.y)), what);
+  const at = await page.evaluate(
+    (w) => (typeof w === 'string' ? skiesTest.onScreen(w) : skiesTest.onScreen('', w.x, w.y)),
+    what,
+  );
   if (!at) throw new Error(`nothing on the page for ${JSON.stringify(what)}`);
   return at;
 }

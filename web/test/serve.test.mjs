@@ -28,23 +28,30 @@ after(() => fs.rmSync(scratch, { recursive: true, force: true }));
 // Resolves to { status, body } of a GET.
 function get(url) {
   return new Promise((resolve, reject) => {
-    http.get(url, (res) => {
-      let body = '';
-      res.setEncoding('latin1');
-      res.on('data', (c) => { body += c; });
-      res.on('end', () => resolve({ status: res.statusCode, body }));
-    }).on('error', reject);
+    http
+      .get(url, (res) => {
+        let body = '';
+        res.setEncoding('latin1');
+        res.on('data', (c) => {
+          body += c;
+        });
+        res.on('end', () => resolve({ status: res.statusCode, body }));
+      })
+      .on('error', reject);
   });
 }
 
 // Runs the server with `args` and resolves to how it ended.
 function runServer(args) {
   return new Promise((resolve) => {
-    const child = spawn(process.execPath, [path.join(repo, 'web', 'serve.mjs'), root, ...args],
-      { stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(process.execPath, [path.join(repo, 'web', 'serve.mjs'), root, ...args], {
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
     let err = '';
     child.stderr.setEncoding('utf8');
-    child.stderr.on('data', (c) => { err += c; });
+    child.stderr.on('data', (c) => {
+      err += c;
+    });
     const timer = setTimeout(() => child.kill(), 5000);
     child.on('exit', (code) => {
       clearTimeout(timer);
@@ -60,19 +67,22 @@ function openCount(pid, file) {
   for (const fd of fs.readdirSync(dir)) {
     try {
       if (fs.readlinkSync(path.join(dir, fd)) === file) ++n;
-    } catch { /* closed meanwhile */ }
+    } catch {
+      /* closed meanwhile */
+    }
   }
   return n;
 }
 
 describe('the site server', () => {
-  test('a file that vanishes between its lookup and its opening is answered; serving goes on',
-    async () => {
-      const gone = path.join(root, 'gone.txt');
-      fs.writeFileSync(gone, 'soon gone');
-      // Removes the file as soon as the server has looked it up, whichever way it looks.
-      const hook = path.join(scratch, 'vanish-hook.mjs');
-      fs.writeFileSync(hook, `import fs from 'node:fs';
+  test('a file that vanishes between its lookup and its opening is answered; serving goes on', async () => {
+    const gone = path.join(root, 'gone.txt');
+    fs.writeFileSync(gone, 'soon gone');
+    // Removes the file as soon as the server has looked it up, whichever way it looks.
+    const hook = path.join(scratch, 'vanish-hook.mjs');
+    fs.writeFileSync(
+      hook,
+      `import fs from 'node:fs';
 const target = process.env.SKIES_VANISH;
 const vanish = (p) => { if (String(p) === target) fs.rmSync(target, { force: true }); };
 for (const name of ['stat', 'lstat', 'realpath']) {
@@ -84,29 +94,39 @@ for (const name of ['stat', 'lstat', 'realpath']) {
   const promised = fs.promises[name];
   fs.promises[name] = async (p, ...rest) => { const out = await promised(p, ...rest); vanish(p); return out; };
 }
-`);
-      const server = await serve(root, { nodeArgs: ['--import', hook], env: { SKIES_VANISH: gone } });
-      try {
-        const r = await get(server.url + 'gone.txt');
-        assert.ok(r.status >= 400, `status ${r.status}`);
-        assert.equal(fs.existsSync(gone), false); // it did vanish in between
-        assert.deepEqual(await get(server.url), { status: 200, body: '<!doctype html>home' });
-      } finally {
-        await server.stop();
-      }
-    });
+`,
+    );
+    const server = await serve(root, { nodeArgs: ['--import', hook], env: { SKIES_VANISH: gone } });
+    try {
+      const r = await get(server.url + 'gone.txt');
+      assert.ok(r.status >= 400, `status ${r.status}`);
+      assert.equal(fs.existsSync(gone), false); // it did vanish in between
+      assert.deepEqual(await get(server.url), { status: 200, body: '<!doctype html>home' });
+    } finally {
+      await server.stop();
+    }
+  });
 
   test('downloads cut short close their files', async () => {
     const server = await serve(root);
     const big = fs.realpathSync(path.join(root, 'big.bin'));
     try {
-      await Promise.all(Array.from({ length: 8 }, () => new Promise((resolve, reject) => {
-        const req = http.get(server.url + 'big.bin', (res) => {
-          res.once('data', () => { req.destroy(); resolve(); });
-        });
-        req.on('error', () => {});
-        req.setTimeout(5000, () => reject(new Error('no data')));
-      })));
+      await Promise.all(
+        Array.from(
+          { length: 8 },
+          () =>
+            new Promise((resolve, reject) => {
+              const req = http.get(server.url + 'big.bin', (res) => {
+                res.once('data', () => {
+                  req.destroy();
+                  resolve();
+                });
+              });
+              req.on('error', () => {});
+              req.setTimeout(5000, () => reject(new Error('no data')));
+            }),
+        ),
+      );
       let open = openCount(server.pid, big);
       for (let i = 0; i < 50 && open > 0; ++i) {
         await new Promise((r) => setTimeout(r, 50));
@@ -140,8 +160,12 @@ for (const name of ['stat', 'lstat', 'realpath']) {
     const holder = net.createServer();
     await new Promise((r) => holder.listen(0, '127.0.0.1', r));
     try {
-      for (const args of [['--port', String(holder.address().port)], ['--port', 'eighty'],
-        ['--port', '70000'], ['--port']]) {
+      for (const args of [
+        ['--port', String(holder.address().port)],
+        ['--port', 'eighty'],
+        ['--port', '70000'],
+        ['--port'],
+      ]) {
         const { code, err } = await runServer(args);
         assert.notEqual(code, 0, args.join(' '));
         assert.equal(err.split('\n').filter(Boolean).length, 1, `${args.join(' ')}: ${err}`);

@@ -46,19 +46,27 @@ mergeInto(LibraryManager.library, {
     },
 
     loadFonts: () =>
-      Promise.all(Object.values(SkiesWeb.fonts).map((f) =>
-        new FontFace(f.family, `url(${f.file})`).load().then((loaded) => document.fonts.add(loaded)))),
+      Promise.all(
+        Object.values(SkiesWeb.fonts).map((f) =>
+          new FontFace(f.family, `url(${f.file})`)
+            .load()
+            .then((loaded) => document.fonts.add(loaded)),
+        ),
+      ),
 
     loadImage: (url) => {
       if (SkiesWeb.images[url]) return Promise.resolve(SkiesWeb.images[url]);
       const img = new Image();
       img.src = url;
-      return img.decode().then(() => {
-        SkiesWeb.images[url] = img;
-        return img;
-      }, () => {
-        throw new Error(`${url}: not a readable SVG picture`);
-      });
+      return img.decode().then(
+        () => {
+          SkiesWeb.images[url] = img;
+          return img;
+        },
+        () => {
+          throw new Error(`${url}: not a readable SVG picture`);
+        },
+      );
     },
 
     fontCss: (name, px) => `bold ${px}px "${SkiesWeb.fonts[name].family}"`,
@@ -73,7 +81,9 @@ mergeInto(LibraryManager.library, {
         if (s.under) pending.push(SkiesWeb.loadImage(s.under));
       }
       return Promise.all(pending).then(() => {
-        SkiesWeb.sprites.forEach((s, id) => SkiesWeb.rasterize(s, sizes[2 * id], sizes[2 * id + 1], marks));
+        SkiesWeb.sprites.forEach((s, id) =>
+          SkiesWeb.rasterize(s, sizes[2 * id], sizes[2 * id + 1], marks),
+        );
         SkiesWeb.scale = scale;
         SkiesWeb.artReady = true;
       });
@@ -138,7 +148,10 @@ mergeInto(LibraryManager.library, {
       const g = SkiesWeb.ctx;
       g.globalAlpha = Math.min(1, Math.max(0, alpha));
       const turned = angle !== 0;
-      let dx = d.x, dy = d.y, tx = t.x, ty = t.y;
+      let dx = d.x,
+        dy = d.y,
+        tx = t.x,
+        ty = t.y;
       if (turned) {
         g.save();
         g.translate(d.x + p.x, d.y + p.y);
@@ -364,9 +377,11 @@ mergeInto(LibraryManager.library, {
     const frames = HEAP32.slice(sizes >> 2, (sizes >> 2) + 2 * count);
     const marks = { font: UTF8ToString(font), namePx, edge, nameX, nameY, fillAlpha };
     if (!SkiesWeb.fontsLoaded) SkiesWeb.fontsLoaded = SkiesWeb.loadFonts();
-    SkiesWeb.fontsLoaded.then(() => SkiesWeb.buildArt(scale, frames, marks)).catch((e) => {
-      console.error(`sprites: ${e.message}`);
-    });
+    SkiesWeb.fontsLoaded
+      .then(() => SkiesWeb.buildArt(scale, frames, marks))
+      .catch((e) => {
+        console.error(`sprites: ${e.message}`);
+      });
   },
 
   page_art_scale__deps: ['$SkiesWeb'],
@@ -381,8 +396,16 @@ mergeInto(LibraryManager.library, {
 
   page_draw_sprite__deps: ['$SkiesWeb'],
   page_draw_sprite: function (id, sx, sw, dx, dy, dw, dh, tx, ty, tw, th, px, py, alpha, angle) {
-    SkiesWeb.drawSprite(id, sx, sw, { x: dx, y: dy, w: dw, h: dh }, { x: tx, y: ty, w: tw, h: th },
-      { x: px, y: py }, alpha, angle);
+    SkiesWeb.drawSprite(
+      id,
+      sx,
+      sw,
+      { x: dx, y: dy, w: dw, h: dh },
+      { x: tx, y: ty, w: tw, h: th },
+      { x: px, y: py },
+      alpha,
+      angle,
+    );
   },
 
   page_text_metrics__deps: ['$SkiesWeb'],
@@ -414,7 +437,11 @@ mergeInto(LibraryManager.library, {
 
   page_audio_add__deps: ['$SkiesWeb'],
   page_audio_add: function (name, samples, count, rate) {
-    SkiesWeb.audio.add(UTF8ToString(name), HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate);
+    SkiesWeb.audio.add(
+      UTF8ToString(name),
+      HEAPF32.slice(samples >> 2, (samples >> 2) + count),
+      rate,
+    );
   },
 
   page_audio_limit__deps: ['$SkiesWeb'],
