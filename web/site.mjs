@@ -117,9 +117,14 @@ const walk = (dir) => {
 walk(outDir);
 const version = createHash('sha256');
 for (const f of files) version.update(f).update(fs.readFileSync(path.join(outDir, f)));
-const sw = fs
-  .readFileSync(path.join(here, 'sw.js'), 'utf8')
+// The worker's template holds its version and its file list as placeholders
+// (the list's in a form the formatter may spread over lines).
+const swTemplate = fs.readFileSync(path.join(here, 'sw.js'), 'utf8');
+const filesPlaceholder = /\[\s*\/\* @FILES@ \*\/\s*\]/;
+if (!swTemplate.includes("'@VERSION@'") || !filesPlaceholder.test(swTemplate))
+  throw new Error('sw.js has lost its @VERSION@ or @FILES@ placeholder');
+const sw = swTemplate
   .replace('@VERSION@', version.digest('hex').slice(0, 16))
-  .replace('[/* @FILES@ */]', JSON.stringify(['./', ...files], null, 2));
+  .replace(filesPlaceholder, JSON.stringify(['./', ...files], null, 2));
 fs.writeFileSync(path.join(outDir, 'sw.js'), sw);
 console.log(`site: ${outDir} (${files.length + 1} files)`);
