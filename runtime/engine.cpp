@@ -175,6 +175,12 @@ void Engine::stop_timeline(Instance& on) {
 void Engine::start() {
     if (started_) throw std::logic_error("engine started twice");
     if (rooms_.empty()) throw std::logic_error("no rooms defined");
+    // A misnamed picture or room is found before anything runs.
+    for (int i = 0; i < room_count(); ++i) {
+        room_pictures(i);
+        for (const std::string& next : room_def(i).leads_to)
+            room_by_name(next);
+    }
     started_ = running_ = true;
     enter_room(0, true);
 }
@@ -217,6 +223,40 @@ void Engine::enter_room(int index, bool first) {
     for (std::size_t i = 0; i < instances_.size(); ++i)
         if (!instances_[i]->destroyed()) instances_[i]->on_room_start();
     phase_ = FramePhase::none;
+    prepare_pictures();
+}
+
+std::vector<const Sprite*> Engine::room_pictures(int index) const {
+    const RoomDef& def = room_def(index);
+    std::vector<const Sprite*> out;
+    auto add = [&](const Sprite* s) {
+        if (s && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+    };
+    if (!def.background_sprite.empty()) add(&sprites_.get(def.background_sprite));
+    for (const RoomDef::Decal& d : def.decals)
+        add(&sprites_.get(d.sprite));
+    for (const Placement& p : def.instances)
+        if (p.type && p.type->default_sprite) add(&sprites_.get(p.type->default_sprite));
+    for (const std::string& name : def.pictures)
+        add(&sprites_.get(name));
+    return out;
+}
+
+// The room's pictures with those of the instances now in it (the persistent
+// ones among them), then those of the rooms it leads to.
+void Engine::prepare_pictures() {
+    std::vector<const Sprite*> now = room_pictures(room_);
+    for (const auto& inst : instances_)
+        if (!inst->destroyed() && inst->sprite &&
+            std::find(now.begin(), now.end(), inst->sprite) == now.end())
+            now.push_back(inst->sprite);
+    std::vector<const Sprite*> soon;
+    for (const std::string& next : room().leads_to)
+        for (const Sprite* s : room_pictures(room_by_name(next)))
+            if (std::find(now.begin(), now.end(), s) == now.end() &&
+                std::find(soon.begin(), soon.end(), s) == soon.end())
+                soon.push_back(s);
+    platform_.renderer->prepare(now, soon);
 }
 
 void Engine::frame() {

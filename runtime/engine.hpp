@@ -105,6 +105,9 @@ class Engine {
     int room_count() const { return static_cast<int>(rooms_.size()); }
     const RoomDef& room_def(int index) const;
     int room_by_name(const std::string& name) const; // throws on an unknown name
+    // The pictures a room draws as its definition names them: its background,
+    // decals, placed instances' sprites and `pictures`, each once.
+    std::vector<const Sprite*> room_pictures(int index) const;
 
     // ---- timelines -------------------------------------------------------
     void start_timeline(Instance& on, int number, long position = 0, bool loop = false);
@@ -153,6 +156,7 @@ class Engine {
     void index_remove(Instance* inst);
     bool steps_this_frame(const Instance& inst) const;
     void enter_room(int index, bool first);
+    void prepare_pictures();
     void run_async();
     void run_timelines();
     void run_alarms();

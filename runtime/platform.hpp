@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace rt {
 
@@ -30,6 +31,12 @@ class Renderer {
                            Color color = {}, Align align = Align::left) = 0;
     virtual void fill_rect(const Rect& r, Color color) = 0;
     virtual void end_frame() {}
+    // At each room's start, before its first frame: the pictures the room
+    // draws, and those of the rooms it can lead to that it does not draw. A
+    // renderer may make the first now, the second ahead of need, and let go
+    // of any other; a picture drawn that it does not hold it makes at once.
+    virtual void prepare(const std::vector<const Sprite*>& now,
+                         const std::vector<const Sprite*>& soon) {}
 };
 
 class Audio {

@@ -30,6 +30,11 @@ struct RoomDef {
     std::vector<Decal> decals; // still pictures drawn over the background
     std::vector<Placement> instances;
     std::function<void(Engine&)> creation_code; // after the placed instances
+    // What a renderer makes ahead: the pictures the room draws besides its
+    // background, decals and placed instances' sprites (those of instances
+    // made later, and those drawn by code), and the rooms it can lead to.
+    std::vector<std::string> pictures;
+    std::vector<std::string> leads_to;
 
     template <class T> RoomDef& place(double px, double py, std::function<void(T&)> setup = {});
 };
