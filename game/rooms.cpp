@@ -57,6 +57,28 @@ void fill_result(rt::RoomDef& room) {
 
 // Mission select: a grid of three columns, the button of mission f in cell f
 // and, from mission 2 on, its picture under it.
+// What rooms draw beyond the instances they place: the heads-up display, what
+// a stage makes as it runs, the questions and panels that open, and the house
+// ads' full-screen card in the shop.
+constexpr const char* kHudPictures[] = {"spr_expr_bar",  "spr_expr_frame", "spr_live_bar1",
+                                        "spr_live_bar2", "spr_score_icon", "spr_wepons_dr"};
+constexpr const char* kAdPictures[] = {"spr_ad_card", "spr_prom1", "spr_prom2", "spr_prom3"};
+constexpr const char* kCombatPictures[] = {
+    "spr_my2",        "spr_my3",           "spr_bullet1",       "spr_bullet2",    "spr_bullet3",
+    "spr_bullet4",    "spr_bullet_nou",    "spr_enemy1",        "spr_enemy1prim", "spr_enemy2",
+    "spr_enemy3",     "spr_enemy3prim",    "spr_enemy4",        "spr_enemy5",     "spr_enemy5prim",
+    "spr_enemy6",     "spr_enemy6prim",    "spr_enemy7",        "spr_enemy8",     "spr_enemy8prim",
+    "spr_enemy_boss", "spr_enemy_bullet1", "spr_enemy_bullet2", "spr_explosion1", "spr_explosion2",
+    "spr_gameO",      "spr_complete",      "spr_complit_fin"};
+constexpr const char* kNewGamePictures[] = {"spr_are_you", "spr_yes", "spr_no"};
+constexpr const char* kShopPictures[] = {"spr_back", "spr_badge", "spr_lumina", "spr_next",
+                                         "spr_upgrade"};
+constexpr const char* kResultPictures[] = {"spr_congradulation", "spr_nemy_kill", "spr_procentaj"};
+
+template <std::size_t N> void draws(rt::RoomDef& room, const char* const (&pictures)[N]) {
+    room.pictures.insert(room.pictures.end(), std::begin(pictures), std::end(pictures));
+}
+
 void mission_cell(int frame, double& x, double& y) {
     x = 32 + 160 * ((frame - 1) % 3);
     y = 64 + 96 * ((frame - 1) / 3);
@@ -93,15 +115,26 @@ void add_rooms(rt::Engine& e) {
         if (n == kLoadingRoom) {
             room.place<obj_control>(0, 0);
             room.place<obj_loading>(64, 288);
+            room.leads_to = {kMainRoom};
         } else if (n == kMainRoom) {
             room.decals.push_back({"spr_title", 32, 300});
             fill_main_menu(room);
+            draws(room, kNewGamePictures);
+            room.leads_to = {kStageRoom, kTrainingRoom, kShopRoom};
         } else if (n == kShopRoom) {
             fill_shop(room);
+            draws(room, kHudPictures);
+            draws(room, kShopPictures);
+            draws(room, kAdPictures);
+            room.leads_to = {kStageRoom, kMainRoom};
         } else if (n == kResultRoom) {
             fill_result(room);
+            draws(room, kResultPictures);
+            room.leads_to = {kStageRoom, kShopRoom, kMainRoom};
         } else if (n == kMissionsRoom) {
             fill_missions(room);
+            for (int frame : kMissionButtonFrames)
+                room.leads_to.push_back(stage_room(frame));
         } else if (n == kStageRoom) {
             room.place<obj_level1>(0, 0);
             room.place<obj_stages1>(64, 256);
@@ -114,6 +147,11 @@ void add_rooms(rt::Engine& e) {
             room.place<obj_Island1>(128, 160);
             room.place<obj_set>(0, 0);
             room.place<obj_MyPlane>(obj_MyPlane::kStartX, obj_MyPlane::kRow);
+            draws(room, kHudPictures);
+            draws(room, kCombatPictures);
+            // Shot down: the shop, or the main menu from the training.
+            room.leads_to = {n == kTrainingRoom ? kMainRoom : kShopRoom};
+            if (n != kTrainingRoom) room.leads_to.push_back(kResultRoom);
         }
         if (n != kLoadingRoom) room.place<obj_muzic>(0, 0);
         e.add_room(std::move(room));

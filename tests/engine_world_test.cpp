@@ -140,6 +140,59 @@ TEST(EngineRooms, ARoomWithoutSizeOrSpeedIsRefused) {
     }
 }
 
+struct obj_carried : rt::Instance {
+    RT_OBJECT(obj_carried, "spr_anim")
+    void on_create() override { persistent = true; }
+};
+
+// At each room's start the renderer hears the room's pictures (background,
+// decals, placed and persistent instances, the ones it names) and those of
+// the rooms it leads to that it does not draw itself.
+TEST(EngineRooms, EachRoomsStartNamesItsPicturesAndThoseOfTheRoomsItLeadsTo) {
+    test::World w;
+    rt::RoomDef first = test::room("first");
+    first.place<obj_carried>(0, 0);
+    first.pictures = {"spr_box"};
+    first.leads_to = {"second"};
+    rt::RoomDef second = test::room("second");
+    second.background_sprite = "spr_box";
+    second.pictures = {"spr_box", "spr_far"};
+    second.decals.push_back({"spr_near", 0, 0});
+    for (const char* name : {"spr_far", "spr_near"}) {
+        rt::Sprite s;
+        s.name = name;
+        s.width = s.height = 8;
+        w.sprites.add(s);
+    }
+    w.e.add_room(first);
+    w.e.add_room(second);
+    w.e.start();
+    const rt::headless::RecordingRenderer& r = w.platform.renderer;
+    EXPECT_EQ(r.now, (std::vector<std::string>{"spr_anim", "spr_box"}));
+    EXPECT_EQ(r.soon, (std::vector<std::string>{"spr_near", "spr_far"}));
+    w.e.goto_room("second");
+    w.run(1);
+    EXPECT_EQ(r.now, (std::vector<std::string>{"spr_box", "spr_near", "spr_far", "spr_anim"}));
+    EXPECT_TRUE(r.soon.empty());
+}
+
+// A misnamed picture or room a room leads to is refused at the start, by name.
+TEST(EngineRooms, AMisnamedPictureOrNextRoomIsRefusedAtTheStart) {
+    for (bool picture : {true, false}) {
+        test::World w;
+        rt::RoomDef only = test::room("only");
+        (picture ? only.pictures : only.leads_to) = {"spr_nowhere"};
+        w.e.add_room(only);
+        try {
+            w.e.start();
+            FAIL();
+        } catch (const std::exception& err) {
+            EXPECT_NE(std::string(err.what()).find("spr_nowhere"), std::string::npos);
+        }
+        EXPECT_FALSE(w.e.running());
+    }
+}
+
 struct obj_driver : rt::Instance {
     RT_OBJECT(obj_driver, nullptr)
     std::vector<std::pair<int, std::uint64_t>> fired; // (moment, frame)

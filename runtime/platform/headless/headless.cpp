@@ -8,6 +8,9 @@ namespace rt::headless {
 
 void RecordingRenderer::draw_sprite(const Sprite& s, int frame, double x, double y, double alpha,
                                     double) {
+    if (std::find(now.begin(), now.end(), s.name) == now.end() &&
+        std::find(unprepared.begin(), unprepared.end(), s.name) == unprepared.end())
+        unprepared.push_back(s.name);
     if (!record) return;
     DrawCall& c = calls.emplace_back();
     c.kind = DrawCall::sprite;
@@ -18,6 +21,16 @@ void RecordingRenderer::draw_sprite(const Sprite& s, int frame, double x, double
     c.alpha = alpha;
     c.text = s.label_text(frame);
     c.fill = s.fill_fraction(frame);
+}
+
+void RecordingRenderer::prepare(const std::vector<const Sprite*>& now_pictures,
+                                const std::vector<const Sprite*>& soon_pictures) {
+    now.clear();
+    soon.clear();
+    for (const Sprite* p : now_pictures)
+        now.push_back(p->name);
+    for (const Sprite* p : soon_pictures)
+        soon.push_back(p->name);
 }
 
 void RecordingRenderer::draw_text(const std::string& font, double x, double y,

@@ -32,8 +32,13 @@ class RecordingRenderer : public Renderer {
     void draw_text(const std::string& font, double x, double y, const std::string& text, Color,
                    Align align) override;
     void fill_rect(const Rect& r, Color) override;
+    void prepare(const std::vector<const Sprite*>& now,
+                 const std::vector<const Sprite*>& soon) override;
     std::vector<DrawCall> calls; // this frame's
     bool record = true;          // off for long simulations
+    // The last room start's pictures, and those drawn since that it did not name.
+    std::vector<std::string> now, soon;
+    std::vector<std::string> unprepared;
 };
 
 class RecordingAudio : public Audio {
