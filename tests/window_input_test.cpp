@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 using rt::window::Point;
@@ -59,6 +62,24 @@ TEST(PlatformInput, FingerPositionsAreNormalisedOverTheWindow) {
         Point p = rt::window::room_point(in_window, c.window, kRoom);
         EXPECT_NEAR(p.x, c.room.x, 1e-9) << c.window.w << "x" << c.window.h;
         EXPECT_NEAR(p.y, c.room.y, 1e-9) << c.window.w << "x" << c.window.h;
+    }
+}
+
+// A canvas cut to the room's picture: inside the area, from the pixel the
+// picture starts on, and as large as the picture to within half a pixel.
+TEST(PlatformInput, LetterboxPixelsCoverThePictureInsideTheArea) {
+    const Size areas[] = {{1170, 2532}, {2532, 1170}, {512, 704},  {1000, 1000},
+                          {1081, 1500}, {777, 2533},  {2049, 704}, {3, 3}};
+    for (const Size area : areas) {
+        const rt::window::PixelBox px = rt::window::letterbox_pixels(area, kRoom);
+        const rt::window::Letterbox box = rt::window::fit_letterbox(area, kRoom);
+        const std::string what = std::to_string(area.w) + "x" + std::to_string(area.h);
+        EXPECT_EQ(px.x, std::floor(box.x)) << what;
+        EXPECT_EQ(px.y, std::floor(box.y)) << what;
+        EXPECT_NEAR(px.w, kRoom.w * box.scale, 0.5) << what;
+        EXPECT_NEAR(px.h, kRoom.h * box.scale, 0.5) << what;
+        EXPECT_LE(px.x + px.w, area.w) << what;
+        EXPECT_LE(px.y + px.h, area.h) << what;
     }
 }
 

@@ -149,7 +149,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* skies_on_screen(const char* what, do
     }
     if (!found) return "null";
     double css_w = 0, css_h = 0;
-    emscripten_get_element_css_size("#game", &css_w, &css_h);
+    emscripten_get_element_css_size("#screen", &css_w, &css_h);
     const rt::window::Letterbox box = rt::window::fit_letterbox(
         {css_w, css_h}, {double(e.room_width()), double(e.room_height())});
     page.answer = "{\"x\":" + web::json_number(box.x + x * box.scale) +

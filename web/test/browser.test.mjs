@@ -106,11 +106,15 @@ describe('the page on a phone', () => {
       await waitForState(page, atMenu);
       const png = await page.screenshot({ path: path.join(shots, 'menu.png') });
       assert.ok((await variety(page, png)) > 0.3, 'the menu screenshot is mostly one colour');
-      const backing = await page.evaluate(() => [
-        document.getElementById('game').width,
-        document.getElementById('game').height,
-      ]);
-      assert.deepEqual(backing, [390 * 3, 844 * 3]);
+      // The canvas is the room's picture at the screen's full width, one
+      // backing pixel to each of the screen's (layout keeps 64ths of a pixel).
+      const canvas = await page.evaluate(() => {
+        const c = document.getElementById('game');
+        const r = c.getBoundingClientRect();
+        return { backing: [c.width, c.height], css: [r.width * 3, r.height * 3] };
+      });
+      assert.deepEqual(canvas.backing, [390 * 3, Math.round((704 * 390 * 3) / 512)]);
+      canvas.css.forEach((v, i) => assert.ok(Math.abs(v - canvas.backing[i]) < 0.1, `${v}`));
 
       // Turned to landscape, the pictures are made again at the new scale.
       await page.setViewport({ ...phone, width: 844, height: 390 });

@@ -16,18 +16,29 @@ void page_add_sprite(int id, const char* name, const char* file, const char* und
                      const char* color);
 // A font by name, served from `file` (a URL).
 void page_add_font(const char* name, const char* file);
-// Fits the backing store to the canvas: out = backing w, h, CSS w, h.
-void page_fit_canvas(double* out);
-// Makes every picture again, once the fonts are loaded: `frame_sizes` holds
-// each sprite's frame width and height by id (`count` sprites); a placeholder
-// shows its name in `font` (`name_px` output pixels at name_x, name_y) in an
-// outline `edge` wide over a fill of `fill_alpha`.
-void page_build_art(double scale, const int* frame_sizes, int count, const char* font, int name_px,
-                    int edge, double name_x, double name_y, double fill_alpha);
-// The scale the pictures on the page were made at; 0 while they are being made.
+// The screen (the page's area, bars included): out = its size in backing
+// pixels, then in CSS pixels.
+void page_measure_screen(double* out);
+// The canvas, which shows just the room's picture, over the screen's backing
+// pixels [x, x + w) x [y, y + h).
+void page_place_canvas(int x, int y, int w, int h);
+// The pictures' sizes at a new scale, once the fonts are loaded: `frame_sizes`
+// holds each sprite's frame width and height by id (`count` sprites); a
+// placeholder shows its name in `font` (`name_px` output pixels at name_x,
+// name_y) in an outline `edge` wide over a fill of `fill_alpha`. The pictures
+// held are made again.
+void page_resize_art(double scale, const int* frame_sizes, int count, const char* font, int name_px,
+                     int edge, double name_x, double name_y, double fill_alpha);
+// The sprites (by id) the room draws, made before its first frame, and those it
+// may draw soon, made ahead of need while the page is idle; any other picture
+// is let go.
+void page_prepare_art(const int* now, int now_count, const int* soon, int soon_count);
+// The scale the pictures on the page were made at; 0 while those the room
+// draws are being made.
 double page_art_scale();
-// Clears the canvas and clips drawing to the room's picture.
-void page_begin_frame(double x, double y, double w, double h);
+// Starts a frame; the room's picture ends at (edge_x, edge_y), within a pixel
+// of the canvas's far edges.
+void page_begin_frame(double edge_x, double edge_y);
 // A frame's part [src_x, src_x + src_w) over the box d, a fill's track over
 // the box t, turned by `angle` degrees counter-clockwise about (pivot_x,
 // pivot_y) from d's corner.

@@ -9,19 +9,31 @@
 
 mergeInto(LibraryManager.library, {
   $SkiesWeb: {
-    canvas: null,
+    screen: null, // the whole page's area, bars included
+    canvas: null, // just the room's picture
     ctx: null,
-    // By id: { name, file, under, columns, color } from the manifests, then
-    // at each build { cw, ch } (a frame's size), picture and track (canvases).
+    // By id: { name, file, under, columns, color } from the manifests; the
+    // frame size { w, h } wanted at the scale now; and while the picture is
+    // held, what it was made at { cw, ch } with its canvases (picture, track).
     sprites: [],
     fonts: {}, // name -> { family, file }
     fontsLoaded: null, // the promise of every font loaded, once asked for
-    images: {}, // url -> decoded Image, loaded once
-    scale: 0, // backing pixels per room pixel the pictures were made at
-    artReady: false,
+    // url -> decoded Image while a held picture still waits to be made from it
+    // (a made picture needs its SVG no more: a new scale fetches it again).
+    images: {},
+    loading: {}, // url -> the promise of its Image
+    marks: null, // how a sprite without a file is drawn, at the scale now
+    scale: 0, // backing pixels per room pixel of the sizes wanted
+    sized: false, // the sizes wanted at `scale` are known
+    now: new Set(), // ids of the pictures the room draws
+    soon: new Set(), // ids of the pictures of the rooms it leads to
+    artReady: false, // every picture of `now` is made at `scale`
+    framesDrawn: 0,
+    idleAsked: false,
     firstFrameAt: 0, // ms after navigation the first frame was drawn
 
     init: () => {
+      SkiesWeb.screen = document.getElementById('screen');
       const canvas = document.getElementById('game');
       SkiesWeb.canvas = canvas;
       SkiesWeb.ctx = canvas.getContext('2d', { alpha: false });
@@ -32,17 +44,35 @@ mergeInto(LibraryManager.library, {
       document.addEventListener('visibilitychange', () => SkiesWeb.audio.visible(!document.hidden));
     },
 
-    // The backing store at the canvas's CSS size times the device's pixel ratio.
-    fitCanvas: () => {
-      const c = SkiesWeb.canvas;
+    // The screen's size in backing pixels (its CSS size times the device's
+    // pixel ratio) and in CSS pixels.
+    measure: () => {
+      const e = SkiesWeb.screen;
       const dpr = window.devicePixelRatio || 1;
-      const w = Math.max(1, Math.round(c.clientWidth * dpr));
-      const h = Math.max(1, Math.round(c.clientHeight * dpr));
+      return [
+        Math.max(1, Math.round(e.clientWidth * dpr)),
+        Math.max(1, Math.round(e.clientHeight * dpr)),
+        e.clientWidth,
+        e.clientHeight,
+      ];
+    },
+
+    // The canvas over the backing pixels [x, x + w) x [y, y + h) of the
+    // screen; the bars beside it are the page's own background.
+    placeCanvas: (x, y, w, h) => {
+      const c = SkiesWeb.canvas;
       if (c.width !== w || c.height !== h) {
-        c.width = w;
+        c.width = w; // the context's state starts again
         c.height = h;
+        SkiesWeb.font = SkiesWeb.fill = '';
       }
-      return [w, h, c.clientWidth, c.clientHeight];
+      const dpr = window.devicePixelRatio || 1;
+      const css = [x, y, w, h].map((v) => `${v / dpr}px`);
+      const st = c.style;
+      if (st.left !== css[0]) st.left = css[0];
+      if (st.top !== css[1]) st.top = css[1];
+      if (st.width !== css[2]) st.width = css[2];
+      if (st.height !== css[3]) st.height = css[3];
     },
 
     loadFonts: () =>
@@ -56,52 +86,145 @@ mergeInto(LibraryManager.library, {
 
     loadImage: (url) => {
       if (SkiesWeb.images[url]) return Promise.resolve(SkiesWeb.images[url]);
+      if (SkiesWeb.loading[url]) return SkiesWeb.loading[url];
       const img = new Image();
       img.src = url;
-      return img.decode().then(
+      const p = img.decode().then(
         () => {
+          delete SkiesWeb.loading[url];
           SkiesWeb.images[url] = img;
           return img;
         },
         () => {
+          delete SkiesWeb.loading[url];
           throw new Error(`${url}: not a readable SVG picture`);
         },
       );
+      SkiesWeb.loading[url] = p;
+      return p;
     },
 
     fontCss: (name, px) => `bold ${px}px "${SkiesWeb.fonts[name].family}"`,
 
-    // Every picture drawn once into a canvas of its own, each frame `sizes`
-    // gives: a strip's frames side by side, a fill's track beside it.
-    buildArt: (scale, sizes, marks) => {
-      SkiesWeb.artReady = false;
-      const pending = [];
-      for (const s of SkiesWeb.sprites) {
-        if (s.file) pending.push(SkiesWeb.loadImage(s.file));
-        if (s.under) pending.push(SkiesWeb.loadImage(s.under));
-      }
-      return Promise.all(pending).then(() => {
-        SkiesWeb.sprites.forEach((s, id) =>
-          SkiesWeb.rasterize(s, sizes[2 * id], sizes[2 * id + 1], marks),
-        );
-        SkiesWeb.scale = scale;
-        SkiesWeb.artReady = true;
+    held: (id) => SkiesWeb.now.has(id) || SkiesWeb.soon.has(id),
+    made: (s) => s.picture && s.cw === s.w && s.ch === s.h,
+    files: (s) => [s.file, s.under].filter((f) => f),
+    // Its files are decoded (or it has none): it can be made at once.
+    makeable: (s) => SkiesWeb.files(s).every((f) => SkiesWeb.images[f]),
+
+    // Fetches the files of sprite `id`, then makes it if it is still wanted.
+    fetch: (id) => {
+      const s = SkiesWeb.sprites[id];
+      return Promise.all(SkiesWeb.files(s).map(SkiesWeb.loadImage)).then(() => {
+        if (!SkiesWeb.sized || SkiesWeb.made(s)) return;
+        if (SkiesWeb.now.has(id) || s.drawn) SkiesWeb.make(id);
+        else if (SkiesWeb.soon.has(id)) SkiesWeb.askIdle();
       });
     },
 
-    rasterize: (s, w, h, marks) => {
-      const make = (cw, ch) => {
-        const c = document.createElement('canvas');
+    // The frame sizes at a new scale: every held picture is made again, those
+    // of the room before the next frame.
+    resize: (scale, sizes, marks) => {
+      SkiesWeb.sprites.forEach((s, id) => {
+        s.w = sizes[2 * id];
+        s.h = sizes[2 * id + 1];
+      });
+      SkiesWeb.marks = marks;
+      SkiesWeb.scale = scale;
+      SkiesWeb.sized = true;
+      SkiesWeb.readyNow();
+    },
+
+    // The pictures the room draws and those it may soon: any other is let go.
+    prepare: (now, soon) => {
+      SkiesWeb.now = new Set(now);
+      SkiesWeb.soon = new Set(soon);
+      SkiesWeb.sprites.forEach((s, id) => {
+        s.drawn = false;
+        if (!SkiesWeb.held(id)) SkiesWeb.release(s);
+      });
+      const wanted = new Set();
+      for (const id of [...now, ...soon])
+        for (const f of SkiesWeb.files(SkiesWeb.sprites[id])) wanted.add(f);
+      for (const url of Object.keys(SkiesWeb.images))
+        if (!wanted.has(url)) delete SkiesWeb.images[url];
+      if (SkiesWeb.sized) SkiesWeb.readyNow();
+      for (const id of [...now, ...soon])
+        if (!SkiesWeb.made(SkiesWeb.sprites[id]))
+          SkiesWeb.fetch(id).catch((e) => console.error(`sprites: ${e.message}`));
+    },
+
+    // Makes the room's pictures now where their files are in; the frames wait
+    // for any that are not.
+    readyNow: () => {
+      const missing = [];
+      for (const id of SkiesWeb.now) {
+        const s = SkiesWeb.sprites[id];
+        if (SkiesWeb.made(s)) continue;
+        if (SkiesWeb.makeable(s)) SkiesWeb.make(id);
+        else missing.push(id);
+      }
+      SkiesWeb.artReady = missing.length === 0;
+      if (SkiesWeb.artReady) return;
+      const scale = SkiesWeb.scale;
+      Promise.all(missing.map(SkiesWeb.fetch))
+        .then(() => {
+          if (SkiesWeb.scale === scale) SkiesWeb.readyNow();
+        })
+        .catch((e) => {
+          console.error(`sprites: ${e.message}`);
+        });
+    },
+
+    // The pictures of the rooms ahead, one at a time while the page is idle.
+    askIdle: () => {
+      if (SkiesWeb.idleAsked) return;
+      SkiesWeb.idleAsked = true;
+      const idle = window.requestIdleCallback || ((f) => setTimeout(() => f(null), 16));
+      idle(SkiesWeb.makeSoon, { timeout: 1000 });
+    },
+    makeSoon: (deadline) => {
+      SkiesWeb.idleAsked = false;
+      if (!SkiesWeb.sized) return;
+      const waiting = [...SkiesWeb.soon].filter((id) => !SkiesWeb.made(SkiesWeb.sprites[id]));
+      // Not on the first frame's way, nor pressed into a frame's time.
+      const room = !deadline || deadline.didTimeout || deadline.timeRemaining() > 4;
+      const ready = waiting.filter((id) => SkiesWeb.makeable(SkiesWeb.sprites[id]));
+      if (SkiesWeb.framesDrawn > 1 && room && ready.length) SkiesWeb.make(ready[0]);
+      if (ready.length > (SkiesWeb.framesDrawn > 1 && room ? 1 : 0)) SkiesWeb.askIdle();
+    },
+
+    release: (s) => {
+      for (const c of [s.picture, s.track])
+        if (c) {
+          c.width = 0;
+          c.height = 0;
+        }
+      s.picture = null;
+      s.track = null;
+      s.cw = 0;
+      s.ch = 0;
+    },
+
+    // Draws sprite `id`'s frames side by side into a canvas of its own, a
+    // fill's track beside it, at the size wanted; its files are then let go.
+    make: (id) => {
+      const s = SkiesWeb.sprites[id];
+      const w = s.w,
+        h = s.h;
+      const canvas = (old, cw, ch) => {
+        const c = old || document.createElement('canvas');
         c.width = cw;
         c.height = ch;
         return c;
       };
-      const pic = make(w * s.columns, h);
+      const pic = canvas(s.picture, w * s.columns, h);
       const g = pic.getContext('2d');
       if (s.file) {
         g.drawImage(SkiesWeb.images[s.file], 0, 0, w * s.columns, h);
       } else {
         // No picture yet: a faint box outlined in the sprite's colour, with its name.
+        const marks = SkiesWeb.marks;
         const t = marks.edge;
         g.fillStyle = s.color;
         g.globalAlpha = marks.fillAlpha;
@@ -117,34 +240,59 @@ mergeInto(LibraryManager.library, {
       s.picture = pic;
       s.cw = w;
       s.ch = h;
-      s.track = null;
       if (s.under) {
-        s.track = make(w, h);
+        s.track = canvas(s.track, w, h);
         s.track.getContext('2d').drawImage(SkiesWeb.images[s.under], 0, 0, w, h);
+      } else if (s.track) {
+        s.track.width = 0;
+        s.track = null;
       }
+      for (const f of SkiesWeb.files(s)) delete SkiesWeb.images[f];
     },
 
-    beginFrame: (x, y, w, h) => {
+    // The canvas is the room's picture: the room's clear covers all of it
+    // but the part of a pixel past its far edges (edgeX, edgeY), which is
+    // black under it as when the bars were drawn here.
+    beginFrame: (edgeX, edgeY) => {
       if (!SkiesWeb.firstFrameAt) SkiesWeb.firstFrameAt = performance.now();
+      ++SkiesWeb.framesDrawn;
+      const c = SkiesWeb.canvas;
       const g = SkiesWeb.ctx;
-      g.restore();
-      g.save();
       g.setTransform(1, 0, 0, 1, 0, 0);
       g.globalAlpha = 1;
-      g.fillStyle = '#000';
-      g.fillRect(0, 0, SkiesWeb.canvas.width, SkiesWeb.canvas.height);
-      g.beginPath();
-      g.rect(x, y, w, h);
-      g.clip();
-      g.imageSmoothingEnabled = true;
+      SkiesWeb.style('#000');
+      const x = Math.floor(edgeX),
+        y = Math.floor(edgeY);
+      if (x < c.width) g.fillRect(x, 0, c.width - x, c.height);
+      if (y < c.height) g.fillRect(0, y, c.width, c.height - y);
+    },
+
+    // The context's font and fill, set only when they change: setting either
+    // parses it again.
+    font: '',
+    fill: '',
+    setFont: (css) => {
+      if (SkiesWeb.font !== css) SkiesWeb.ctx.font = SkiesWeb.font = css;
+    },
+    style: (css) => {
+      if (SkiesWeb.fill !== css) SkiesWeb.ctx.fillStyle = SkiesWeb.fill = css;
     },
 
     // The picture's part [sx, sx + sw) of a frame over the box d, a fill's
     // track over the box t, both turned by `angle` degrees counter-clockwise
-    // about the point p from d's corner.
+    // about the point p from d's corner. A picture not held is made at once,
+    // or as soon as its files are in.
     drawSprite: (id, sx, sw, d, t, p, alpha, angle) => {
       const s = SkiesWeb.sprites[id];
-      if (!s || !s.picture) return;
+      if (!s) return;
+      if (!SkiesWeb.made(s) && SkiesWeb.sized) {
+        s.drawn = true;
+        if (SkiesWeb.makeable(s)) SkiesWeb.make(id);
+        else SkiesWeb.fetch(id).catch((e) => console.error(`sprites: ${e.message}`));
+      }
+      if (!s.picture) return;
+      // One made before a resize stands in until it is made again.
+      const k = s.cw / s.w;
       const g = SkiesWeb.ctx;
       g.globalAlpha = Math.min(1, Math.max(0, alpha));
       const turned = angle !== 0;
@@ -153,47 +301,46 @@ mergeInto(LibraryManager.library, {
         tx = t.x,
         ty = t.y;
       if (turned) {
-        g.save();
-        g.translate(d.x + p.x, d.y + p.y);
-        g.rotate((-angle * Math.PI) / 180);
+        const r = (-angle * Math.PI) / 180;
+        const cos = Math.cos(r),
+          sin = Math.sin(r);
+        g.setTransform(cos, sin, -sin, cos, d.x + p.x, d.y + p.y);
         dx = -p.x;
         dy = -p.y;
         tx = t.x - d.x - p.x;
         ty = t.y - d.y - p.y;
       }
       if (s.track) g.drawImage(s.track, tx, ty, t.w, t.h);
-      if (sw > 0) g.drawImage(s.picture, sx, 0, sw, s.ch, dx, dy, d.w, d.h);
-      if (turned) g.restore();
+      if (sw > 0) g.drawImage(s.picture, sx * k, 0, sw * k, s.ch, dx, dy, d.w, d.h);
+      if (turned) g.setTransform(1, 0, 0, 1, 0, 0);
     },
 
     textMetrics: (font, px) => {
       const g = SkiesWeb.ctx;
-      g.font = SkiesWeb.fontCss(font, px);
+      SkiesWeb.setFont(SkiesWeb.fontCss(font, px));
       const m = g.measureText('Hg');
       return [m.fontBoundingBoxAscent, m.fontBoundingBoxAscent + m.fontBoundingBoxDescent];
     },
 
     textWidth: (font, px, text) => {
       const g = SkiesWeb.ctx;
-      g.font = SkiesWeb.fontCss(font, px);
+      SkiesWeb.setFont(SkiesWeb.fontCss(font, px));
       return g.measureText(text).width;
     },
 
     // One line of text with its baseline's left end at (x, y).
     fillText: (font, px, text, x, y, r, g8, b, a) => {
       const g = SkiesWeb.ctx;
-      g.font = SkiesWeb.fontCss(font, px);
+      SkiesWeb.setFont(SkiesWeb.fontCss(font, px));
       g.globalAlpha = a / 255;
-      g.fillStyle = `rgb(${r},${g8},${b})`;
-      g.textAlign = 'left';
-      g.textBaseline = 'alphabetic';
+      SkiesWeb.style(`rgb(${r},${g8},${b})`);
       g.fillText(text, x, y);
     },
 
     fillRect: (x, y, w, h, r, g8, b, a) => {
       const g = SkiesWeb.ctx;
       g.globalAlpha = a / 255;
-      g.fillStyle = `rgb(${r},${g8},${b})`;
+      SkiesWeb.style(`rgb(${r},${g8},${b})`);
       g.fillRect(x, y, w, h);
     },
 
@@ -352,10 +499,13 @@ mergeInto(LibraryManager.library, {
       under: UTF8ToString(under),
       columns,
       color: UTF8ToString(color),
+      w: 0,
+      h: 0,
       cw: 0,
       ch: 0,
       picture: null,
       track: null,
+      drawn: false, // drawn since the room began without being held
     };
   },
 
@@ -365,23 +515,37 @@ mergeInto(LibraryManager.library, {
     SkiesWeb.fonts[n] = { family: `skies-${n}`, file: UTF8ToString(file) };
   },
 
-  page_fit_canvas__deps: ['$SkiesWeb'],
-  page_fit_canvas: function (out) {
-    SkiesWeb.fitCanvas().forEach((v, i) => {
+  page_measure_screen__deps: ['$SkiesWeb'],
+  page_measure_screen: function (out) {
+    SkiesWeb.measure().forEach((v, i) => {
       HEAPF64[(out >> 3) + i] = v;
     });
   },
 
-  page_build_art__deps: ['$SkiesWeb'],
-  page_build_art: function (scale, sizes, count, font, namePx, edge, nameX, nameY, fillAlpha) {
+  page_place_canvas__deps: ['$SkiesWeb'],
+  page_place_canvas: function (x, y, w, h) {
+    SkiesWeb.placeCanvas(x, y, w, h);
+  },
+
+  page_resize_art__deps: ['$SkiesWeb'],
+  page_resize_art: function (scale, sizes, count, font, namePx, edge, nameX, nameY, fillAlpha) {
     const frames = HEAP32.slice(sizes >> 2, (sizes >> 2) + 2 * count);
     const marks = { font: UTF8ToString(font), namePx, edge, nameX, nameY, fillAlpha };
+    SkiesWeb.artReady = false;
     if (!SkiesWeb.fontsLoaded) SkiesWeb.fontsLoaded = SkiesWeb.loadFonts();
     SkiesWeb.fontsLoaded
-      .then(() => SkiesWeb.buildArt(scale, frames, marks))
+      .then(() => SkiesWeb.resize(scale, frames, marks))
       .catch((e) => {
         console.error(`sprites: ${e.message}`);
       });
+  },
+
+  page_prepare_art__deps: ['$SkiesWeb'],
+  page_prepare_art: function (now, nowCount, soon, soonCount) {
+    SkiesWeb.prepare(
+      Array.from(HEAP32.subarray(now >> 2, (now >> 2) + nowCount)),
+      Array.from(HEAP32.subarray(soon >> 2, (soon >> 2) + soonCount)),
+    );
   },
 
   page_art_scale__deps: ['$SkiesWeb'],
@@ -390,8 +554,8 @@ mergeInto(LibraryManager.library, {
   },
 
   page_begin_frame__deps: ['$SkiesWeb'],
-  page_begin_frame: function (x, y, w, h) {
-    SkiesWeb.beginFrame(x, y, w, h);
+  page_begin_frame: function (edgeX, edgeY) {
+    SkiesWeb.beginFrame(edgeX, edgeY);
   },
 
   page_draw_sprite__deps: ['$SkiesWeb'],

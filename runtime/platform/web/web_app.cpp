@@ -13,7 +13,8 @@ namespace rt::web {
 
 namespace {
 
-constexpr const char* kCanvas = "#game";
+// Touches and clicks on the bars too land on the room's nearest edge.
+constexpr const char* kScreen = "#screen";
 constexpr double kSoundBudgetMs = 6;     // sound making per animation frame
 constexpr std::size_t kTimesKept = 4096; // frame times kept for the benchmark
 
@@ -44,6 +45,7 @@ struct WebApp::Impl {
     window::InputTracker input;
     std::optional<window::HostLoop> loop; // once running
     bool hidden = false;
+    bool waited = false; // for the room's pictures: the wait is not made up
 
     std::vector<float> times;
     std::size_t next_time = 0;
@@ -78,8 +80,12 @@ struct WebApp::Impl {
             page_finish();
             return false;
         }
-        if (!renderer.fit()) return true; // pictures still being made
-        if (!loop->started()) loop->start(now_ms / 1000);
+        if (!renderer.fit()) { // the room's pictures are still being made
+            waited = true;
+            return true;
+        }
+        if (!loop->started() || waited) loop->start(now_ms / 1000);
+        waited = false;
         loop->run_due(now_ms / 1000);
         if (loop->frames_run() > 0) audio.make_some(kSoundBudgetMs);
         return true;
@@ -147,11 +153,11 @@ struct WebApp::Impl {
 
     void listen() {
         const char* win = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-        emscripten_set_touchstart_callback(kCanvas, this, EM_FALSE, on_touch);
-        emscripten_set_touchmove_callback(kCanvas, this, EM_FALSE, on_touch);
-        emscripten_set_touchend_callback(kCanvas, this, EM_FALSE, on_touch);
-        emscripten_set_touchcancel_callback(kCanvas, this, EM_FALSE, on_touch);
-        emscripten_set_mousedown_callback(kCanvas, this, EM_FALSE, on_mouse);
+        emscripten_set_touchstart_callback(kScreen, this, EM_FALSE, on_touch);
+        emscripten_set_touchmove_callback(kScreen, this, EM_FALSE, on_touch);
+        emscripten_set_touchend_callback(kScreen, this, EM_FALSE, on_touch);
+        emscripten_set_touchcancel_callback(kScreen, this, EM_FALSE, on_touch);
+        emscripten_set_mousedown_callback(kScreen, this, EM_FALSE, on_mouse);
         emscripten_set_mouseup_callback(win, this, EM_FALSE, on_mouse);
         emscripten_set_mousemove_callback(win, this, EM_FALSE, on_mouse);
         emscripten_set_keydown_callback(win, this, EM_FALSE, on_key);

@@ -56,10 +56,12 @@ const std::string& WebRenderer::known(const std::string& font) const {
 
 bool WebRenderer::fit() {
     double s[4];
-    page_fit_canvas(s);
-    backing_ = {s[0], s[1]};
+    page_measure_screen(s);
+    screen_ = {s[0], s[1]};
     css_ = {s[2], s[3]};
-    double scale = window::fit_letterbox(backing_, room_).scale;
+    canvas_ = window::letterbox_pixels(screen_, room_);
+    page_place_canvas(canvas_.x, canvas_.y, canvas_.w, canvas_.h);
+    double scale = window::fit_letterbox(screen_, room_).scale;
     unsettled_ = scale != art_scale_ ? unsettled_ + 1 : 0;
     if (scale > 0 && (art_scale_ == 0 || unsettled_ >= kSettleFrames)) {
         art_scale_ = scale;
@@ -70,11 +72,23 @@ bool WebRenderer::fit() {
             sizes.insert(sizes.end(), {size.w, size.h});
         }
         const window::PlaceholderMarks marks = window::placeholder_marks(scale);
-        page_build_art(scale, sizes.data(), int(sprites_.size()), default_font_.c_str(),
-                       window::text_px(marks.name_px, scale), marks.edge, marks.name_at.x,
-                       marks.name_at.y, marks.fill_alpha);
+        page_resize_art(scale, sizes.data(), int(sprites_.size()), default_font_.c_str(),
+                        window::text_px(marks.name_px, scale), marks.edge, marks.name_at.x,
+                        marks.name_at.y, marks.fill_alpha);
     }
     return art_ready();
+}
+
+void WebRenderer::prepare(const std::vector<const Sprite*>& now,
+                          const std::vector<const Sprite*>& soon) {
+    auto ids = [&](const std::vector<const Sprite*>& list) {
+        std::vector<int> out;
+        for (const Sprite* s : list)
+            if (auto it = ids_.find(s); it != ids_.end()) out.push_back(it->second);
+        return out;
+    };
+    const std::vector<int> a = ids(now), b = ids(soon);
+    page_prepare_art(a.data(), int(a.size()), b.data(), int(b.size()));
 }
 
 bool WebRenderer::art_ready() {
@@ -89,11 +103,11 @@ Point WebRenderer::room_point(double css_x, double css_y) const {
 void WebRenderer::begin_frame(int width, int height) {
     if (!shown_) return;
     room_ = {double(width), double(height)};
-    box_ = window::fit_letterbox(backing_, room_);
-    box_.x = std::floor(box_.x);
-    box_.y = std::floor(box_.y);
-    page_begin_frame(box_.x, box_.y, std::lround(room_.w * box_.scale),
-                     std::lround(room_.h * box_.scale));
+    // Where the whole screen would have the room, less the canvas's corner.
+    box_ = window::fit_letterbox(screen_, room_);
+    box_.x = std::floor(box_.x) - canvas_.x;
+    box_.y = std::floor(box_.y) - canvas_.y;
+    page_begin_frame(box_.x + room_.w * box_.scale, box_.y + room_.h * box_.scale);
 }
 
 template <class Corner>

@@ -1,8 +1,10 @@
 #pragma once
 // Draws the engine's frame on the page's canvas. The room is letterboxed in
-// the canvas's backing store (CSS size times the device's pixel ratio) by the
-// same fit as the desktop's; the pictures are the sprites' SVG files drawn
-// once by the browser at that scale, and again when the scale changes.
+// the screen's backing pixels (its CSS size times the device's pixel ratio) by
+// the same fit as the desktop's, and the canvas covers just the room's
+// picture. The pictures are the sprites' SVG files drawn by the browser at
+// that scale, those a room needs when it starts, and again when the scale
+// changes.
 
 #include "runtime/font_table.hpp"
 #include "runtime/platform.hpp"
@@ -36,14 +38,17 @@ class WebRenderer : public Renderer {
     void draw_text(const std::string& font, double x, double y, const std::string& text,
                    Color color, Align align) override;
     void fill_rect(const Rect& r, Color color) override;
+    void prepare(const std::vector<const Sprite*>& now,
+                 const std::vector<const Sprite*>& soon) override;
 
     // Off for a frame that is run but not shown (catching up).
     void set_shown(bool shown) { shown_ = shown; }
-    // Fits the canvas to the page and starts making the pictures again once
-    // the scale has settled at a new value. True while pictures exist.
+    // Fits the canvas to the screen and starts making the pictures again once
+    // the scale has settled at a new value. True while the room's pictures
+    // exist.
     bool fit();
     bool art_ready();
-    // Canvas (CSS) pixels to room coordinates, through the letterbox drawn.
+    // Screen (CSS) pixels to room coordinates, through the letterbox drawn.
     Point room_point(double css_x, double css_y) const;
 
   private:
@@ -60,10 +65,11 @@ class WebRenderer : public Renderer {
     std::vector<const Sprite*> sprites_; // by id
     std::unordered_map<const Sprite*, int> ids_;
     Size room_;
-    Size backing_{1, 1}, css_{1, 1};
-    Letterbox box_;
-    double art_scale_ = 0;   // of the pictures last asked for
-    double shown_scale_ = 0; // of the pictures on the page
+    Size screen_{1, 1}, css_{1, 1}; // backing and CSS pixels
+    window::PixelBox canvas_;       // on the screen
+    Letterbox box_;                 // the room's picture on the canvas
+    double art_scale_ = 0;          // of the pictures last asked for
+    double shown_scale_ = 0;        // of the pictures on the page
     int unsettled_ = 0;
     bool shown_ = true;
 };

@@ -11,6 +11,14 @@ Letterbox fit_letterbox(Size area, Size room) {
     return {(area.w - room.w * scale) / 2, (area.h - room.h * scale) / 2, scale};
 }
 
+PixelBox letterbox_pixels(Size area, Size room) {
+    const Letterbox box = fit_letterbox(area, room);
+    if (box.scale <= 0) return {0, 0, std::max(1, int(area.w)), std::max(1, int(area.h))};
+    const int x = int(std::floor(box.x)), y = int(std::floor(box.y));
+    return {x, y, std::max(1, pixel_span(x, box.scale, 0, room.w).size),
+            std::max(1, pixel_span(y, box.scale, 0, room.h).size)};
+}
+
 PixelSpan pixel_span(double origin, double scale, double at, double length) {
     // Halves round up everywhere, so a span's pixel size does not depend on
     // which side of zero it lies.

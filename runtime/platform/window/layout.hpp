@@ -22,6 +22,15 @@ struct Letterbox {
 };
 Letterbox fit_letterbox(Size area, Size room);
 
+// The whole pixels of an area of whole pixels that the room's picture covers:
+// its corner's pixel (rounded down) and the size its far edges round to, as
+// pixel_span rounds them, so tiles meeting the room's edges end on its edges.
+// Never past the area.
+struct PixelBox {
+    int x = 0, y = 0, w = 1, h = 1;
+};
+PixelBox letterbox_pixels(Size area, Size room);
+
 // The whole output pixels of the room span [at, at + length) placed at
 // origin + room * scale. Both ends are rounded from the mapping itself, not the
 // size from the picture's, so spans that meet in the room meet on the screen:
