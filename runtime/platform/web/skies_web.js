@@ -14,22 +14,21 @@ mergeInto(LibraryManager.library, {
     ctx: null,
     // By id: { name, file, under, columns, color } from the manifests; the
     // frame size { w, h } wanted at the scale now; and while the picture is
-    // held, what it was made at { cw, ch } with its canvases (picture, track).
+    // kept, what it was made at { cw, ch } with its canvases (picture, track).
     sprites: [],
     fonts: {}, // name -> { family, file }
     fontsLoaded: null, // the promise of every font loaded, once asked for
-    // url -> decoded Image while a held picture still waits to be made from it
-    // (a made picture needs its SVG no more: a new scale fetches it again).
+    // url -> decoded Image while a picture wanted now or soon waits to be made
+    // from it (a made picture needs its SVG no more: a new scale fetches it
+    // again).
     images: {},
     loading: {}, // url -> the promise of its Image
     marks: null, // how a sprite without a file is drawn, at the scale now
     scale: 0, // backing pixels per room pixel of the sizes wanted
     sized: false, // the sizes wanted at `scale` are known
     now: new Set(), // ids of the pictures the room draws
-    soon: new Set(), // ids of the pictures of the rooms it leads to
+    soon: new Set(), // ids of the pictures of the rooms it leads to, fetched ahead
     artReady: false, // every picture of `now` is made at `scale`
-    framesDrawn: 0,
-    idleAsked: false,
     firstFrameAt: 0, // ms after navigation the first frame was drawn
 
     init: () => {
@@ -106,7 +105,6 @@ mergeInto(LibraryManager.library, {
 
     fontCss: (name, px) => `bold ${px}px "${SkiesWeb.fonts[name].family}"`,
 
-    held: (id) => SkiesWeb.now.has(id) || SkiesWeb.soon.has(id),
     made: (s) => s.picture && s.cw === s.w && s.ch === s.h,
     files: (s) => [s.file, s.under].filter((f) => f),
     // Its files are decoded (or it has none): it can be made at once.
@@ -118,12 +116,11 @@ mergeInto(LibraryManager.library, {
       return Promise.all(SkiesWeb.files(s).map(SkiesWeb.loadImage)).then(() => {
         if (!SkiesWeb.sized || SkiesWeb.made(s)) return;
         if (SkiesWeb.now.has(id) || s.drawn) SkiesWeb.make(id);
-        else if (SkiesWeb.soon.has(id)) SkiesWeb.askIdle();
       });
     },
 
-    // The frame sizes at a new scale: every held picture is made again, those
-    // of the room before the next frame.
+    // The frame sizes at a new scale: the room's pictures are made again
+    // before the next frame, any other drawn when it is next drawn.
     resize: (scale, sizes, marks) => {
       SkiesWeb.sprites.forEach((s, id) => {
         s.w = sizes[2 * id];
@@ -135,13 +132,16 @@ mergeInto(LibraryManager.library, {
       SkiesWeb.readyNow();
     },
 
-    // The pictures the room draws and those it may soon: any other is let go.
+    // The pictures the room draws are made now; the files of those it may
+    // draw soon are fetched and decoded ahead, and their pictures made when a
+    // room draws them (held as pictures, the rooms ahead would double the
+    // room's own); any other is let go.
     prepare: (now, soon) => {
       SkiesWeb.now = new Set(now);
       SkiesWeb.soon = new Set(soon);
       SkiesWeb.sprites.forEach((s, id) => {
         s.drawn = false;
-        if (!SkiesWeb.held(id)) SkiesWeb.release(s);
+        if (!SkiesWeb.now.has(id)) SkiesWeb.release(s);
       });
       const wanted = new Set();
       for (const id of [...now, ...soon])
@@ -174,24 +174,6 @@ mergeInto(LibraryManager.library, {
         .catch((e) => {
           console.error(`sprites: ${e.message}`);
         });
-    },
-
-    // The pictures of the rooms ahead, one at a time while the page is idle.
-    askIdle: () => {
-      if (SkiesWeb.idleAsked) return;
-      SkiesWeb.idleAsked = true;
-      const idle = window.requestIdleCallback || ((f) => setTimeout(() => f(null), 16));
-      idle(SkiesWeb.makeSoon, { timeout: 1000 });
-    },
-    makeSoon: (deadline) => {
-      SkiesWeb.idleAsked = false;
-      if (!SkiesWeb.sized) return;
-      const waiting = [...SkiesWeb.soon].filter((id) => !SkiesWeb.made(SkiesWeb.sprites[id]));
-      // Not on the first frame's way, nor pressed into a frame's time.
-      const room = !deadline || deadline.didTimeout || deadline.timeRemaining() > 4;
-      const ready = waiting.filter((id) => SkiesWeb.makeable(SkiesWeb.sprites[id]));
-      if (SkiesWeb.framesDrawn > 1 && room && ready.length) SkiesWeb.make(ready[0]);
-      if (ready.length > (SkiesWeb.framesDrawn > 1 && room ? 1 : 0)) SkiesWeb.askIdle();
     },
 
     release: (s) => {
@@ -255,7 +237,6 @@ mergeInto(LibraryManager.library, {
     // black under it as when the bars were drawn here.
     beginFrame: (edgeX, edgeY) => {
       if (!SkiesWeb.firstFrameAt) SkiesWeb.firstFrameAt = performance.now();
-      ++SkiesWeb.framesDrawn;
       const c = SkiesWeb.canvas;
       const g = SkiesWeb.ctx;
       g.setTransform(1, 0, 0, 1, 0, 0);
@@ -280,7 +261,7 @@ mergeInto(LibraryManager.library, {
 
     // The picture's part [sx, sx + sw) of a frame over the box d, a fill's
     // track over the box t, both turned by `angle` degrees counter-clockwise
-    // about the point p from d's corner. A picture not held is made at once,
+    // about the point p from d's corner. A picture not made is made at once,
     // or as soon as its files are in.
     drawSprite: (id, sx, sw, d, t, p, alpha, angle) => {
       const s = SkiesWeb.sprites[id];
@@ -505,7 +486,7 @@ mergeInto(LibraryManager.library, {
       ch: 0,
       picture: null,
       track: null,
-      drawn: false, // drawn since the room began without being held
+      drawn: false, // drawn since the room began, not being the room's
     };
   },
 
