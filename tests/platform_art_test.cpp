@@ -22,11 +22,17 @@ namespace {
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
-// A plain strip of `frames` 32 x 32 frames.
+// A strip of `frames` 128 x 128 frames, each a disc on a square.
 std::string svg(int frames, const char* fill, const char* opacity = "1") {
-    const std::string w = std::to_string(32 * frames);
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + w + " 32\"><rect width=\"" +
-           w + "\" height=\"32\" fill=\"" + fill + "\" fill-opacity=\"" + opacity + "\"/></svg>";
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+                      std::to_string(128 * frames) + " 128\">";
+    for (int i = 0; i < frames; ++i) {
+        const std::string x = std::to_string(128 * i);
+        out += "<rect x=\"" + x + "\" width=\"128\" height=\"128\" fill=\"" + fill +
+               "\" fill-opacity=\"" + opacity + "\"/><circle cx=\"" + std::to_string(128 * i + 64) +
+               "\" cy=\"64\" r=\"50\" fill=\"#ffffff\"/>";
+    }
+    return out + "</svg>";
 }
 
 // Four sprites (two of them strips of frames) and a font, drawn by a
@@ -42,10 +48,10 @@ struct ArtFixture : ::testing::Test {
         dir.write("fonts.ini",
                   "[fnt_test]\nfile = /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf\n"
                   "size = 12\n");
-        dir.write("sprites/art.ini", "[spr_a]\nsize = 32 x 32\nfile = a.svg\n"
-                                     "[spr_b]\nsize = 32 x 32\nframes = 3\nfile = b.svg\n"
-                                     "[spr_c]\nsize = 32 x 32\nfile = c.svg\n"
-                                     "[spr_d]\nsize = 32 x 32\nframes = 2\nfile = d.svg\n");
+        dir.write("sprites/art.ini", "[spr_a]\nsize = 128 x 128\nfile = a.svg\n"
+                                     "[spr_b]\nsize = 128 x 128\nframes = 3\nfile = b.svg\n"
+                                     "[spr_c]\nsize = 128 x 128\nfile = c.svg\n"
+                                     "[spr_d]\nsize = 128 x 128\nframes = 2\nfile = d.svg\n");
         dir.write("sprites/a.svg", svg(1, "#2060c0"));
         dir.write("sprites/b.svg", svg(3, "#c02020", "0.5"));
         dir.write("sprites/c.svg", svg(1, "#20c020", "0.5"));
@@ -94,29 +100,32 @@ TEST_F(ArtFixture, ARoomsPicturesAreMadeAtItsStartAndTheRestAheadOfNeed) {
     const rt::sdl::Picture* d = art.find(sprite("spr_d"));
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->texture);
-    EXPECT_EQ(d->texture_w, 64);
+    EXPECT_EQ(d->texture_w, 256);
     pump_until_all_held(art);
     for (const rt::Sprite* s : sprites.all())
         EXPECT_TRUE(art.held(*s)->texture) << s->name;
 }
 
-// A scale change while the worker is busy at the old one: nothing made at the
-// old scale is kept.
+// A scale change while the worker is busy at the old one, caught at each
+// point of its work in turn: nothing made at the old scale is kept.
 TEST_F(ArtFixture, ANewScaleMakesEveryPictureAgainAtIt) {
     draw_into_memory();
     rt::sdl::TextCache text(sdl.get(), dir.path / "fonts.ini", "fnt_test");
     rt::sdl::SpriteArt art(sdl.get(), text, sprites);
-    art.build(1);
-    art.prepare({&sprite("spr_a")}, {&sprite("spr_b"), &sprite("spr_c")});
-    art.build(2);
-    EXPECT_TRUE(art.held(sprite("spr_a"))) << "the room's own, made at once";
-    pump_until_all_held(art);
-    for (const rt::Sprite* s : sprites.all()) {
-        const rt::sdl::Picture* p = art.held(*s);
-        ASSERT_TRUE(p && p->texture) << s->name;
-        const rt::window::PixelSize frame = rt::window::art_frame_size(*s, 2);
-        EXPECT_EQ(p->texture_w, frame.w * s->frames) << s->name;
-        EXPECT_EQ(p->texture_h, frame.h) << s->name;
+    for (int round = 0; round < 20; ++round) {
+        art.build(1);
+        art.prepare({&sprite("spr_a")}, {&sprite("spr_b"), &sprite("spr_c")});
+        std::this_thread::sleep_for(std::chrono::microseconds(25 * round));
+        art.build(2);
+        EXPECT_TRUE(art.held(sprite("spr_a"))) << "the room's own, made at once";
+        pump_until_all_held(art);
+        for (const rt::Sprite* s : sprites.all()) {
+            const rt::sdl::Picture* p = art.held(*s);
+            ASSERT_TRUE(p && p->texture) << s->name;
+            const rt::window::PixelSize frame = rt::window::art_frame_size(*s, 2);
+            EXPECT_EQ(p->texture_w, frame.w * s->frames) << s->name << ", round " << round;
+            EXPECT_EQ(p->texture_h, frame.h) << s->name << ", round " << round;
+        }
     }
 }
 
