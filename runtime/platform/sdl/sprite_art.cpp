@@ -152,6 +152,9 @@ void SpriteArt::build(double scale) {
     worker_.clear();
     ready_.clear();
     drop_textures();
+    // Before the first room is known the worker waits: its work would only
+    // slow the making of that room's pictures on a machine of few cores.
+    if (!prepared_) return;
     make_now(now_);
     schedule(soon_);
 }
@@ -160,6 +163,7 @@ void SpriteArt::prepare(const std::vector<const Sprite*>& now,
                         const std::vector<const Sprite*>& soon) {
     now_ = now;
     soon_ = soon;
+    prepared_ = true;
     if (scale_ <= 0) return; // made when the scale is known
     make_now(now);
     schedule(soon);

@@ -77,6 +77,7 @@ class SpriteArt {
     std::unordered_map<const Sprite*, Picture> pictures_; // never rehashed: the worker reads it
     std::vector<const Sprite*> order_;                    // every sprite, in the bank's order
     std::vector<const Sprite*> now_, soon_;               // the present room's lists
+    bool prepared_ = false;                               // a room has started
     std::vector<Raster> ready_;                           // made, waiting for their texture
     ArtWorker worker_;                                    // last: stops first
 };
