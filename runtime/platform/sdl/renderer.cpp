@@ -161,20 +161,18 @@ void SdlRenderer::draw_label(const std::string& text, int room_px, Point centre,
     const Point corner = window::centred_corner(centre, image->w, image->h);
     const SDL_FRect dst{float(corner.x), float(corner.y), float(image->w), float(image->h)};
     flush_clear();
-    SDL_SetTextureColorMod(image->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(image->texture, alpha_byte(alpha));
     SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
 }
 
 void SdlRenderer::draw_text_at(const std::string& font, int room_px, double x, double y,
                                const std::string& text, Color color, Align align) {
-    const TextCache::Image* image = text_.get(font, text, room_px);
+    const TextCache::Image* image = text_.get(font, text, room_px, color);
     if (!image) return;
     const Point corner =
         window::text_corner({box_.x + x * box_.scale, box_.y + y * box_.scale}, image->w, align);
     const SDL_FRect dst{float(corner.x), float(corner.y), float(image->w), float(image->h)};
     flush_clear();
-    SDL_SetTextureColorMod(image->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(image->texture, color.a);
     SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
 }
@@ -201,6 +199,12 @@ void SdlRenderer::end_frame() {
     flush_clear();
     SDL_RenderPresent(renderer_);
     text_.end_frame();
+    art_.pump(); // after the present: the frame is not kept waiting for it
+}
+
+void SdlRenderer::prepare(const std::vector<const Sprite*>& now,
+                          const std::vector<const Sprite*>& soon) {
+    art_.prepare(now, soon);
 }
 
 } // namespace rt::sdl

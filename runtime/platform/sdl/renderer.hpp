@@ -33,6 +33,8 @@ class SdlRenderer : public Renderer {
                    Color color, Align align) override;
     void fill_rect(const Rect& r, Color color) override;
     void end_frame() override;
+    void prepare(const std::vector<const Sprite*>& now,
+                 const std::vector<const Sprite*>& soon) override;
 
     // Off for a frame that is run but not shown (catching up after a stall).
     void set_shown(bool shown) { shown_ = shown; }

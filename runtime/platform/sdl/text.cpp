@@ -59,24 +59,28 @@ TTF_Font* TextCache::open(const std::string& font, int room_px) {
     return open_.emplace(key, std::move(f)).first->second.get();
 }
 
-SDL_Surface* TextCache::render(const std::string& font, const std::string& text, int room_px) {
+SDL_Surface* TextCache::render(const std::string& font, const std::string& text, int room_px,
+                               Color color) {
     if (text.empty()) return nullptr;
     const std::string& name = known(font);
     TTF_Font* f = open(name, room_px > 0 ? room_px : fonts_.find(name)->size);
     if (!f) return nullptr;
     // Wrapping width 0: lines break only at the text's own line ends.
-    return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(),
+                                          SDL_Color{color.r, color.g, color.b, 255}, 0);
 }
 
 const TextCache::Image* TextCache::get(const std::string& font, const std::string& text,
-                                       int room_px) {
+                                       int room_px, Color color) {
     if (text.empty()) return nullptr;
-    std::string key = font + '\n' + std::to_string(room_px) + '\n' + text;
+    const unsigned rgb = unsigned(color.r) << 16 | unsigned(color.g) << 8 | color.b;
+    std::string key =
+        font + '\n' + std::to_string(room_px) + '\n' + std::to_string(rgb) + '\n' + text;
     if (auto it = images_.find(key); it != images_.end()) {
         it->second.used = frame_;
         return &it->second;
     }
-    SDL_Surface* surface = render(font, text, room_px);
+    SDL_Surface* surface = render(font, text, room_px, color);
     if (!surface) return nullptr;
     Image image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
     SDL_FreeSurface(surface);

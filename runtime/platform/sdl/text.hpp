@@ -3,6 +3,7 @@
 // rendered at the output's scale so it stays sharp, and kept while it is drawn.
 
 #include "runtime/font_table.hpp"
+#include "runtime/types.hpp"
 
 #include <filesystem>
 #include <map>
@@ -35,11 +36,15 @@ class TextCache {
         int w = 0, h = 0; // output pixels
         std::uint64_t used = 0;
     };
-    // White text (tint it with the texture's colour), `room_px` high in the
-    // room (0: the font's own size); nullptr for empty text.
-    const Image* get(const std::string& font, const std::string& text, int room_px = 0);
+    // Text in `color` (its alpha is left to the drawing), `room_px` high in
+    // the room (0: the font's own size); nullptr for empty text. Made in its
+    // colour rather than tinted when drawn: a tint costs a software renderer
+    // a slow path at every draw.
+    const Image* get(const std::string& font, const std::string& text, int room_px = 0,
+                     Color color = {});
     // The same as a surface, for building pictures; the caller frees it.
-    SDL_Surface* render(const std::string& font, const std::string& text, int room_px);
+    SDL_Surface* render(const std::string& font, const std::string& text, int room_px,
+                        Color color = {});
 
     void set_scale(double scale); // output pixels per room pixel; drops what was made
     double scale() const { return scale_; }
