@@ -81,7 +81,8 @@ struct WebApp::Impl {
         if (!renderer.fit()) return true; // pictures still being made
         if (!loop->started()) loop->start(now_ms / 1000);
         loop->run_due(now_ms / 1000);
-        if (loop->frames_run() > 0) audio.make_some(kSoundBudgetMs);
+        // Not in the first frame's task, which shows the game.
+        if (loop->frames_run() > 1) audio.tick(kSoundBudgetMs);
         return true;
     }
 
