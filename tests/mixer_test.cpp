@@ -2,10 +2,12 @@
 // stopping a sound, a cap on voices) and the curve it puts on the sum.
 #include "runtime/mix_limit.hpp"
 #include "runtime/mixer.hpp"
+#include "runtime/synth_score.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -37,6 +39,39 @@ TEST(Mixer, LoopsRunOnAcrossPullsAndStopEndsEveryVoiceOfASound) {
     mixer.stop("loop");
     EXPECT_FALSE(mixer.playing("loop"));
     EXPECT_EQ(pull(mixer, 2), s16({0, 0}));
+}
+
+// A piece is rendered as it is pulled: what comes out is its whole rendering,
+// wrapping at the loop, over pulls that end anywhere.
+TEST(Mixer, APieceStreamsAsItsWholeRenderingAndLoopsStopsOrEnds) {
+    auto score = std::make_shared<const rt::Score>(rt::read_score_text(
+        "[score]\ntempo = 240\nloop = yes\norder = A\n[lead]\nwave = saw\nvolume = 0.3\n"
+        "[section A]\nlead = C5/4 E5/4 G5/4 C6/8 R/8\n",
+        "snd_piece.ini", 60));
+    auto piece = std::make_shared<const rt::ScoreRender>(score, 8000);
+    std::vector<float> all(piece->size());
+    piece->render(0, all.size(), all.data());
+
+    rt::Mixer mixer;
+    mixer.add("piece", piece);
+    mixer.play("piece", true);
+    std::vector<std::int16_t> got, expected;
+    for (std::size_t at = 0; at < 2 * all.size() + 500; at += 1237) {
+        auto part = pull(mixer, 1237);
+        got.insert(got.end(), part.begin(), part.end());
+    }
+    for (std::size_t i = 0; i < got.size(); ++i)
+        expected.push_back(rt::sample_s16(all[i % all.size()]));
+    EXPECT_EQ(got, expected);
+    mixer.stop("piece");
+    EXPECT_FALSE(mixer.playing("piece"));
+    EXPECT_EQ(pull(mixer, 3), s16({0, 0, 0}));
+
+    mixer.play("piece", false);
+    pull(mixer, all.size() - 1);
+    EXPECT_TRUE(mixer.playing("piece"));
+    pull(mixer, 1);
+    EXPECT_FALSE(mixer.playing("piece"));
 }
 
 TEST(Mixer, NoMoreVoicesThanTheCapSoundAtOnce) {

@@ -1,6 +1,6 @@
 // The desktop's sound: the device pulls the game's mixer, a long piece is
-// made off the main thread, and a room's request to loop it, or to stop it,
-// made before it is ready, still holds.
+// rendered as it plays, and a room's request to loop it, or to stop it, made
+// as the game starts, holds.
 #include "platform_test_files.hpp"
 #include "runtime/platform/sdl/audio.hpp"
 

@@ -3,6 +3,7 @@
 // the game with one line naming the file, the section and the fault.
 #include "platform_test_files.hpp"
 #include "runtime/asset_error.hpp"
+#include "runtime/score_stream.hpp"
 #include "runtime/synth.hpp"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,47 @@ TEST(SynthScore, SlicesJoinExactlyAndALoopWrapsItsTails) {
     std::vector<float> after(10, 1.0f);
     render.render(all.size(), after.size(), after.data());
     EXPECT_EQ(peak(after, 0, 1), 0.0f);
+}
+
+// Read in chunks that fall anywhere against the loop's end, a stream is the
+// whole rendering again and again; a piece played once ends after its tails.
+TEST(SynthScore, AStreamIsTheWholeRenderingSampleForSampleAcrossTheLoop) {
+    test::ScratchDir dir("score-stream");
+    auto looped =
+        score(dir, "tempo = 240\nloop = yes\norder = A\n",
+              "[section A]\nlead = E4+B4/4 R/4 G4/4 C5/4\ndrums = K+H/8 S/8 (H/16)x4 R/4 O/4\n");
+    auto render = std::make_shared<const rt::ScoreRender>(looped, kRate);
+    const auto all = whole(looped);
+    for (std::size_t chunk :
+         {std::size_t(1), std::size_t(7), std::size_t(997), all.size() + 13, 3 * all.size() + 1}) {
+        rt::ScoreStream stream(render, true);
+        std::vector<float> got(2 * all.size() + 5000), expected(got.size());
+        for (std::size_t at = 0; at < got.size(); at += chunk) {
+            std::vector<float> part(chunk, 1.0f);
+            ASSERT_EQ(stream.read(part.data(), chunk), chunk);
+            std::copy_n(part.begin(), std::min(chunk, got.size() - at), got.begin() + at);
+        }
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            expected[i] = all[i % all.size()];
+        EXPECT_EQ(got, expected) << "in chunks of " << chunk;
+        EXPECT_FALSE(stream.ended());
+    }
+
+    auto once = score(dir, "tempo = 120\norder = A\n", "[section A]\nlead = A4/4 R/2 C5/4\n");
+    const auto piece = whole(once);
+    rt::ScoreStream stream(std::make_shared<const rt::ScoreRender>(once, kRate), false);
+    std::vector<float> got, part(4099);
+    std::size_t n = part.size();
+    while (n == part.size()) {
+        std::fill(part.begin(), part.end(), 1.0f);
+        n = stream.read(part.data(), part.size());
+        got.insert(got.end(), part.begin(), part.begin() + std::ptrdiff_t(n));
+    }
+    EXPECT_EQ(got, piece);
+    EXPECT_TRUE(std::all_of(part.begin() + std::ptrdiff_t(n), part.end(),
+                            [](float x) { return x == 0.0f; })); // silence after its end
+    EXPECT_TRUE(stream.ended());
+    EXPECT_EQ(stream.read(part.data(), 10), 0u);
 }
 
 TEST(SynthScore, MalformedScoreNamesFileSectionAndFault) {

@@ -230,19 +230,40 @@ describe('the page on a phone', () => {
       const page = await phonePage(browser);
       await page.goto(server.url);
       await waitForState(page, atMenu);
-      await page.waitForFunction(() => SkiesWeb.audio.buffers.snd_bg, { timeout: 20000 });
-      // The page's own buffers through the page's own output chain, rendered offline.
+      await page.waitForFunction(
+        () => {
+          const a = SkiesWeb.audio;
+          return a.buffers.snd_Explosion1 && a.buffers.snd__click && a.playing.snd_bg?.length;
+        },
+        { timeout: 20000 },
+      );
+      // The page's own buffers through the page's own output chain, rendered
+      // offline; the music as the page queued it, a few seconds of its slices.
       const r = await page.evaluate(async () => {
         const a = SkiesWeb.audio;
         const rate = a.ctx.sampleRate;
-        const data = (name) => a.buffers[name].getChannelData(0);
+        const seen = new Set(),
+          slices = [];
+        for (const until = performance.now() + 3000; performance.now() < until; ) {
+          for (const src of a.playing.snd_bg || []) {
+            if (seen.has(src)) continue;
+            seen.add(src);
+            slices.push(src.buffer.getChannelData(0));
+          }
+          await new Promise((done) => setTimeout(done, 100));
+        }
+        const queued = new Float32Array(slices.reduce((n, s) => n + s.length, 0));
+        slices.reduce((at, s) => (queued.set(s, at), at + s.length), 0);
+        const buffers = { ...a.buffers, snd_bg: a.ctx.createBuffer(1, queued.length, rate) };
+        buffers.snd_bg.copyToChannel(queued, 0);
+        const data = (name) => buffers[name].getChannelData(0);
         const loudestAt = (s) => s.reduce((m, v, i) => (Math.abs(v) > Math.abs(s[m]) ? i : m), 0);
         const render = async (frames, plays) => {
           const off = new OfflineAudioContext(1, frames, rate);
           const input = a.master(off, off.destination);
           for (const [name, offset] of plays) {
             const src = off.createBufferSource();
-            src.buffer = a.buffers[name];
+            src.buffer = buffers[name];
             src.connect(input);
             src.start(0, offset / rate);
           }
@@ -251,7 +272,10 @@ describe('the page on a phone', () => {
         const peak = (s) => s.reduce((m, v) => Math.max(m, Math.abs(v)), 0);
         const music = data('snd_bg'),
           boom = data('snd_Explosion1');
-        const from = loudestAt(music) - loudestAt(boom);
+        const from = Math.min(
+          Math.max(0, loudestAt(music) - loudestAt(boom)),
+          music.length - boom.length,
+        );
         const plays = [['snd_bg', from]];
         for (let i = 0; i < 8; ++i) plays.push(['snd_Explosion1', 0]);
         let sum = 0;

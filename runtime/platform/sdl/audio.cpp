@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #ifdef __unix__
@@ -14,9 +13,6 @@
 namespace rt::sdl {
 
 namespace {
-
-constexpr double kLateSeconds = 3;     // sounds longer than this are made off the main thread
-constexpr int kSliceSamples = 1 << 15; // made at a time, so quitting need not wait for a piece
 
 constexpr int kOutChannels = 2;
 
@@ -74,55 +70,27 @@ SdlAudio::SdlAudio(const std::vector<SoundRecipe>& sounds, int chunk_size) {
         return;
     }
     open_ = true;
-    std::vector<SoundRecipe> late;
     for (const SoundRecipe& recipe : sounds) {
-        if (recipe.score && recipe.score->seconds() > kLateSeconds) {
-            late.push_back(recipe);
-            continue;
-        }
-        mixer_.add(recipe.name, synthesize(recipe, kRate));
+        if (recipe.score)
+            mixer_.add(recipe.name, std::make_shared<const ScoreRender>(recipe.score, kRate));
+        else
+            mixer_.add(recipe.name, synthesize(recipe, kRate));
     }
     Mix_HookMusic(pull, &mixer_);
-    if (!late.empty()) render_ = std::thread(&SdlAudio::render_late, this, std::move(late));
-}
-
-void SdlAudio::render_late(std::vector<SoundRecipe> pieces) {
-    for (const SoundRecipe& recipe : pieces) {
-        ScoreRender render(recipe.score, kRate);
-        std::vector<float> samples(render.size());
-        for (std::size_t at = 0; at < samples.size(); at += kSliceSamples) {
-            if (quitting_) return;
-            render.render(at, std::min<std::size_t>(kSliceSamples, samples.size() - at),
-                          samples.data() + at);
-        }
-        std::lock_guard lock(mutex_);
-        mixer_.add(recipe.name, std::move(samples));
-        if (waiting_loops_.erase(recipe.name)) mixer_.play(recipe.name, true);
-    }
 }
 
 SdlAudio::~SdlAudio() {
-    quitting_ = true;
-    if (render_.joinable()) render_.join();
     if (!open_) return;
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::start(const std::string& sound, bool loop) {
-    std::lock_guard lock(mutex_);
-    if (mixer_.has(sound))
-        mixer_.play(sound, loop);
-    else if (loop && render_.joinable())
-        waiting_loops_.insert(sound);
-}
-
 void SdlAudio::play(const std::string& sound) {
-    start(sound, false);
+    mixer_.play(sound, false);
 }
 void SdlAudio::loop(const std::string& sound) {
-    start(sound, true);
+    mixer_.play(sound, true);
 }
 
 bool SdlAudio::made(const std::string& sound) {
@@ -134,8 +102,6 @@ bool SdlAudio::playing(const std::string& sound) {
 }
 
 void SdlAudio::stop(const std::string& sound) {
-    std::lock_guard lock(mutex_);
-    waiting_loops_.erase(sound);
     mixer_.stop(sound);
 }
 

@@ -61,6 +61,12 @@ void page_audio_limit(const float* curve, int count, float range);
 void page_audio_play(const char* name);
 void page_audio_loop(const char* name);
 void page_audio_stop(const char* name);
+// The audio clock in seconds, standing still while the context is held or
+// suspended; -1 with no context (or once the game has ended).
+double page_audio_clock();
+int page_audio_running();
+// A slice of a streamed piece, to sound under `name` from `when` on the clock.
+void page_audio_queue(const char* name, const float* samples, int count, int rate, double when);
 
 // ---- services --------------------------------------------------------------
 // Whether a new tab was opened.

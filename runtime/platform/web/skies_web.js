@@ -390,6 +390,11 @@ mergeInto(LibraryManager.library, {
         const a = SkiesWeb.audio;
         const buf = a.buffers[name];
         if (!buf) return;
+        a.source(name, buf, loop).start();
+      },
+      // A source of `buf` into the mix, kept under `name` until it ends.
+      source: (name, buf, loop) => {
+        const a = SkiesWeb.audio;
         const src = a.ctx.createBufferSource();
         src.buffer = buf;
         src.loop = loop;
@@ -400,7 +405,24 @@ mergeInto(LibraryManager.library, {
           const i = list.indexOf(src);
           if (i >= 0) list.splice(i, 1);
         };
-        src.start();
+        return src;
+      },
+      // A streamed piece's slice, at its place on the clock; stop() silences
+      // the slices still queued with the one sounding.
+      queue: (name, samples, rate, when) => {
+        const a = SkiesWeb.audio;
+        if (!a.ctx || a.ended || samples.length === 0) return;
+        const buf = a.ctx.createBuffer(1, samples.length, rate);
+        buf.copyToChannel(samples, 0);
+        a.source(name, buf, false).start(when);
+      },
+      clock: () => {
+        const a = SkiesWeb.audio;
+        return a.ctx && !a.ended ? a.ctx.currentTime : -1;
+      },
+      running: () => {
+        const a = SkiesWeb.audio;
+        return !!a.ctx && !a.ended && a.ctx.state === 'running';
       },
       // A sound asked for while the context is held would all sound at once
       // when it starts.
@@ -607,6 +629,27 @@ mergeInto(LibraryManager.library, {
   page_audio_stop__deps: ['$SkiesWeb'],
   page_audio_stop: function (name) {
     SkiesWeb.audio.stop(UTF8ToString(name));
+  },
+
+  page_audio_clock__deps: ['$SkiesWeb'],
+  page_audio_clock: function () {
+    return SkiesWeb.audio.clock();
+  },
+
+  page_audio_running__deps: ['$SkiesWeb'],
+  page_audio_running: function () {
+    return SkiesWeb.audio.running() ? 1 : 0;
+  },
+
+  // The slice is copied into the page's buffer: a view of the heap will do.
+  page_audio_queue__deps: ['$SkiesWeb'],
+  page_audio_queue: function (name, samples, count, rate, when) {
+    SkiesWeb.audio.queue(
+      UTF8ToString(name),
+      HEAPF32.subarray(samples >> 2, (samples >> 2) + count),
+      rate,
+      when,
+    );
   },
 
   // In a new tab that cannot reach back to the game; whether the browser

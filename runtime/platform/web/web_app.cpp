@@ -87,7 +87,8 @@ struct WebApp::Impl {
         if (!loop->started() || waited) loop->start(now_ms / 1000);
         waited = false;
         loop->run_due(now_ms / 1000);
-        if (loop->frames_run() > 0) audio.make_some(kSoundBudgetMs);
+        // Not in the first frame's task, which shows the game.
+        if (loop->frames_run() > 1) audio.tick(kSoundBudgetMs);
         return true;
     }
 
