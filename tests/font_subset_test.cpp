@@ -33,8 +33,9 @@ std::set<char32_t> subset() {
             const std::string span = part.substr(at + 2);
             const auto dash = span.find('-');
             const char32_t first = char32_t(std::stoul(span.substr(0, dash), nullptr, 16));
-            const char32_t last =
-                dash == std::string::npos ? first : char32_t(std::stoul(span.substr(dash + 1), nullptr, 16));
+            const char32_t last = dash == std::string::npos
+                                      ? first
+                                      : char32_t(std::stoul(span.substr(dash + 1), nullptr, 16));
             for (char32_t c = first; c <= last; ++c)
                 out.insert(c);
         }
@@ -119,17 +120,17 @@ TEST(FontSubset, EveryTextTheGameDrawsIsInThePagesFontSubset) {
             }
         }
 
-    for (const char* room : {game::kLoadingRoom, game::kMainRoom, game::kStageRoom,
-                             game::kTrainingRoom, game::kShopRoom, game::kResultRoom,
-                             game::kMissionsRoom})
+    for (const char* room :
+         {game::kLoadingRoom, game::kMainRoom, game::kStageRoom, game::kTrainingRoom,
+          game::kShopRoom, game::kResultRoom, game::kMissionsRoom})
         EXPECT_TRUE(d.rooms.count(room)) << "never in " << room;
     EXPECT_TRUE(d.saw_banner);
     EXPECT_TRUE(d.saw_card);
     for (const auto& [text, where] : d.texts)
         for (char32_t c : code_points(text))
             if (c != '\n' && !kept.count(c))
-                ADD_FAILURE() << "U+" << std::hex << std::uppercase << unsigned(c) << " in \"" << text
-                              << "\" (" << where << ") is not in web/font_subset.txt";
+                ADD_FAILURE() << "U+" << std::hex << std::uppercase << unsigned(c) << " in \""
+                              << text << "\" (" << where << ") is not in web/font_subset.txt";
 }
 
 } // namespace
