@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-          fonts-dejavu-core libgtest-dev libbenchmark-dev libsimpleini-dev emscripten chromium)
+          fonts-dejavu-core libgtest-dev libbenchmark-dev libsimpleini-dev emscripten chromium
+          fonttools python3-brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,6 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-build}
 [ $# -gt 0 ] && shift
+# The page's fonts are subset at layout; say so before the long build, not after.
+if ! command -v pyftsubset >/dev/null; then
+  echo "web.sh: pyftsubset not found: install Debian's fonttools and python3-brotli (scripts/deps.sh)" >&2
+  exit 1
+fi
 scripts/configure.sh web
 cmake --build --preset web -j "$(nproc)"
 node web/site.mjs build/web-obj/app/web build/web

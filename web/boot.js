@@ -11,8 +11,15 @@ window.Module = {
 
 document.getElementById('again').addEventListener('click', () => location.reload());
 
+// The worker is registered once the game has drawn its first frame: its
+// install fetches every file of the build, and before then it would compete
+// with the page's own downloads and fetch again what they are still bringing.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch((e) => {
-    console.warn(`offline play unavailable: ${e.message}`);
-  });
+  const register = () =>
+    navigator.serviceWorker.register('sw.js').catch((e) => {
+      console.warn(`offline play unavailable: ${e.message}`);
+    });
+  const whenDrawn = () =>
+    window.SkiesWeb?.firstFrameAt ? register() : requestAnimationFrame(whenDrawn);
+  whenDrawn();
 }

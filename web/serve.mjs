@@ -1,11 +1,15 @@
 // Serves the built site: node web/serve.mjs DIR [--port N] [--lan]
 // On 127.0.0.1 unless --lan is given (then on every interface, for a phone on
-// the same network). Prints the address it listens on.
+// the same network). Prints the address it listens on. Every answer carries
+// validators (ETag, Last-Modified) and a conditional request for an unchanged
+// file is answered 304, so the service worker's install and a reload fetch
+// again only what changed; text-like files go gzipped to a client that takes it.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { pipeline } from 'node:stream';
+import zlib from 'node:zlib';
 
 const fail = (line, code = 1) => {
   console.error(`serve: ${line}`);
@@ -36,6 +40,7 @@ const types = {
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
   '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
   '.webmanifest': 'application/manifest+json',
   '.json': 'application/json',
 };
@@ -52,6 +57,52 @@ const answer = (res, status) => {
   if (!res.headersSent) res.writeHead(status);
   res.end();
 };
+
+// Sent gzipped when the client takes it; the others (pictures in PNG, fonts
+// in WOFF2) are compressed already.
+const compressible = new Set(['.html', '.js', '.svg', '.json', '.webmanifest', '.wasm']);
+
+// Whether an Accept-Encoding header takes gzip (named, or by *, at a weight above 0).
+function acceptsGzip(header) {
+  let gzip = null,
+    any = null;
+  for (const part of String(header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => /^\s*q=([\d.]+)\s*$/.exec(p)).find(Boolean);
+    const weight = q ? Number(q[1]) : 1;
+    if (name === 'gzip' || name === 'x-gzip') gzip = weight;
+    else if (name === '*') any = weight;
+  }
+  return (gzip ?? any ?? 0) > 0;
+}
+
+// Whether If-None-Match names `etag` (weakly compared, as for a GET).
+function matchesEtag(header, etag) {
+  const bare = (t) => t.trim().replace(/^W\//, '');
+  return header.trim() === '*' || header.split(',').some((t) => bare(t) === bare(etag));
+}
+
+// One gzipped copy per file version (its inode, size and modification time),
+// made at its first request and kept.
+const gzipped = new Map();
+function gzipOf(real, fd, version, done) {
+  const kept = gzipped.get(real);
+  if (kept && kept.version === version)
+    return kept.waiting ? kept.waiting.push(done) : done(null, kept.body);
+  const entry = { version, waiting: [done], body: null };
+  gzipped.set(real, entry);
+  const finish = (err, body) => {
+    const waiting = entry.waiting;
+    entry.waiting = null;
+    if (err && gzipped.get(real) === entry) gzipped.delete(real);
+    else if (!err) entry.body = body;
+    for (const w of waiting) w(err, body);
+  };
+  fs.readFile(fd, (err, raw) => {
+    if (err) return finish(err);
+    zlib.gzip(raw, { level: 9 }, finish);
+  });
+}
 
 // Opened without waiting on a pipe and without following a last link (the
 // path is already resolved), then checked on the open file itself.
@@ -82,17 +133,61 @@ const server = http.createServer((req, res) => {
     if (!real.startsWith(root + path.sep)) return answer(res, 404);
     fs.open(real, openFlags, (err, fd) => {
       if (err) return answer(res, statusOf(err));
-      fs.fstat(fd, (err, st) => {
+      fs.fstat(fd, { bigint: true }, (err, st) => {
         const status = err ? statusOf(err) : st.isFile() ? 200 : 404;
-        if (status !== 200 || req.method === 'HEAD' || res.destroyed) fs.close(fd, () => {});
-        if (status !== 200) return answer(res, status);
-        res.writeHead(200, {
-          'Content-Type': types[path.extname(real)] || 'application/octet-stream',
-          'Content-Length': st.size,
-          // The service worker keeps the offline copy; the server always answers afresh.
+        const close = () => fs.close(fd, () => {});
+        if (status !== 200) {
+          close();
+          return answer(res, status);
+        }
+        const type = path.extname(real);
+        const version = `${st.ino.toString(16)}-${st.size.toString(16)}-${st.mtimeNs.toString(16)}`;
+        const gzip = compressible.has(type) && acceptsGzip(req.headers['accept-encoding']);
+        // A version's gzipped answer is another entity than its plain one.
+        const etag = `"${version}${gzip ? '-gz' : ''}"`;
+        const headers = {
+          'Content-Type': types[type] || 'application/octet-stream',
+          // The service worker keeps the offline copy; the server is asked each time.
           'Cache-Control': 'no-cache',
-        });
-        if (req.method === 'HEAD' || res.destroyed) return res.end();
+          ETag: etag,
+          'Last-Modified': st.mtime.toUTCString(),
+        };
+        if (compressible.has(type)) headers.Vary = 'Accept-Encoding';
+        const inm = req.headers['if-none-match'];
+        const ims = Date.parse(req.headers['if-modified-since'] || '');
+        // If-Modified-Since counts only without If-None-Match, and in whole seconds.
+        const unchanged =
+          inm !== undefined
+            ? matchesEtag(inm, etag)
+            : !Number.isNaN(ims) && (st.mtimeMs / 1000n) * 1000n <= BigInt(ims);
+        if (unchanged) {
+          close();
+          // Only what a 304 must repeat: the validator and the caching rules.
+          const { ETag, 'Cache-Control': cache, Vary } = headers;
+          res.writeHead(
+            304,
+            Vary ? { ETag, 'Cache-Control': cache, Vary } : { ETag, 'Cache-Control': cache },
+          );
+          return res.end();
+        }
+        if (res.destroyed) return close();
+        if (gzip) {
+          return gzipOf(real, fd, version, (err, body) => {
+            close();
+            if (err) return answer(res, statusOf(err));
+            res.writeHead(200, {
+              ...headers,
+              'Content-Encoding': 'gzip',
+              'Content-Length': body.length,
+            });
+            res.end(req.method === 'HEAD' ? undefined : body);
+          });
+        }
+        res.writeHead(200, { ...headers, 'Content-Length': Number(st.size) });
+        if (req.method === 'HEAD') {
+          close();
+          return res.end();
+        }
         // Ends the stream, and closes its file, however the download ends.
         pipeline(fs.createReadStream('', { fd }), res, () => {});
       });

@@ -1,6 +1,7 @@
 // Lays out the static site from the built module and the game's files:
 //   node web/site.mjs MODULE_DIR OUT_DIR [--test]
-// index page, module, pictures, fonts, the web app manifest with icons drawn
+// index page, module, pictures, fonts (as WOFF2 subsets of the characters
+// the game draws, font_subset.txt), the web app manifest with icons drawn
 // from the game's own pictures, and a service worker that caches every file
 // of this build under a version made from their contents. With --test, the
 // browser tests' site instead: its page runs the test module (skies_test)
@@ -55,12 +56,44 @@ for (const f of fs
   copy(path.join(sprites, f), path.join(outDir, 'assets', 'sprites', f));
 
 // The fonts the font manifest names, listed by the module's build (the game's
-// own reader of the manifest), served by file name under fonts/.
-for (const file of fs
-  .readFileSync(path.join(moduleDir, 'fonts.txt'), 'utf8')
+// own reader of the manifest), served under fonts/ by file name as WOFF2
+// subsets of the characters the game draws; made again only when the font or
+// the characters change.
+const ranges = fs
+  .readFileSync(path.join(here, 'font_subset.txt'), 'utf8')
   .split('\n')
-  .filter(Boolean))
-  copy(file, path.join(outDir, 'fonts', path.basename(file)));
+  .map((l) => l.trim())
+  .filter((l) => l && !l.startsWith('#'));
+for (const file of new Set(
+  fs.readFileSync(path.join(moduleDir, 'fonts.txt'), 'utf8').split('\n').filter(Boolean),
+)) {
+  const name = `${path.basename(file, path.extname(file))}.woff2`;
+  const key = createHash('sha256')
+    .update(fs.readFileSync(file))
+    .update(ranges.join(','))
+    .digest('hex')
+    .slice(0, 16);
+  const subset = path.join(path.dirname(outDir), 'web-fonts', key, name);
+  if (!fs.existsSync(subset)) {
+    fs.mkdirSync(path.dirname(subset), { recursive: true });
+    const made = `${subset}.part`;
+    try {
+      execFileSync(
+        'pyftsubset',
+        [file, `--unicodes=${ranges.join(',')}`, '--flavor=woff2', `--output-file=${made}`],
+        { stdio: ['ignore', 'ignore', 'pipe'] },
+      );
+    } catch (e) {
+      if (e.code === 'ENOENT')
+        throw new Error(
+          "pyftsubset not found: the page's fonts need fonttools and python3-brotli (scripts/deps.sh installs them)",
+        );
+      throw new Error(`pyftsubset failed on ${file}: ${String(e.stderr || e.message).trim()}`);
+    }
+    fs.renameSync(made, subset);
+  }
+  copy(subset, path.join(outDir, 'fonts', name));
+}
 
 // Icons: the plane over the sea, drawn by the browser; made again only when
 // their pictures change.

@@ -1,5 +1,8 @@
 // Keeps every file of this build in a cache of its own, so the game starts
-// with no network; a new build (a new version) replaces the old cache.
+// with no network; a new build (a new version) replaces the old cache. The
+// install asks the server again for each file with the browser's copy's
+// validators, so what the page has already downloaded comes back as a 304
+// and is not downloaded twice.
 'use strict';
 
 const VERSION = '@VERSION@';
@@ -12,7 +15,7 @@ self.addEventListener('install', (event) => {
   event.waitUntil(
     caches
       .open(CACHE)
-      .then((c) => c.addAll(FILES))
+      .then((c) => c.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
       .then(() => self.skipWaiting()),
   );
 });
@@ -37,7 +40,7 @@ self.addEventListener('fetch', (event) => {
   event.respondWith(
     caches
       .open(CACHE)
-      .then((c) => c.match(event.request, { ignoreSearch: true }))
+      .then((c) => c.match(event.request, { ignoreSearch: true, ignoreVary: true }))
       .then((hit) => hit || fetch(event.request)),
   );
 });

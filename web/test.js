@@ -18,6 +18,15 @@
     audioState: () => page()?.audio.ctx?.state ?? 'none',
     firstFrameAt: () => page()?.firstFrameAt ?? 0,
     frameTimes: () => JSON.parse(call('skies_frame_times', 'string')),
+    // Marks each drawn frame in a DevTools trace, for the figures.
+    markFrames: () => {
+      const begin = SkiesWeb.beginFrame;
+      SkiesWeb.beginFrame = (...a) => {
+        console.timeStamp('skies-frame');
+        return begin(...a);
+      };
+    },
+    wasmBytes: () => (typeof HEAPU8 !== 'undefined' ? HEAPU8 : Module.HEAPU8).buffer.byteLength,
     gotoRoom: (name) => call('skies_goto_room', null, [name]),
     setScore: (score) => call('skies_set_score', null, [score]),
     startStage: (stage, weapon, hp, autopilot) =>

@@ -9,6 +9,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   launch,
+  onServiceWorkers,
   onScreen,
   phone,
   phonePage,
@@ -430,6 +431,36 @@ describe('offline', () => {
       await waitForState(page, atMenu);
       assert.deepEqual(page.errors, []);
     });
+  });
+});
+
+describe('a first visit', () => {
+  test("downloads each file once: the worker's install revalidates what the page has", async () => {
+    const own = await serve(site);
+    await withBrowser(async (browser) => {
+      // Every answer off the network that carried a file's body (a 200, where a
+      // revalidation is a 304), by address, from the page or the worker.
+      const bodies = new Map();
+      const count = (session, who) => {
+        const urls = new Map();
+        session.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+        session.on('Network.responseReceivedExtraInfo', (e) => {
+          if (e.statusCode !== 200) return;
+          const url = urls.get(e.requestId);
+          bodies.set(url, [...(bodies.get(url) || []), who]);
+        });
+        return session.send('Network.enable');
+      };
+      await onServiceWorkers(chromium, (s) => count(s, 'worker'));
+      const page = await phonePage(browser);
+      await count(await page.createCDPSession(), 'page');
+      await page.goto(own.url);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const twice = [...bodies].filter(([, who]) => who.length > 1);
+      assert.ok(bodies.size > 20, `only ${bodies.size} files seen`);
+      assert.deepEqual(twice, []);
+    });
+    await own.stop();
   });
 });
 

@@ -59,6 +59,25 @@ export async function launch(profileDir) {
   });
 }
 
+// Calls `listen` with a CDP session on each service worker the browser starts,
+// before the worker runs a line, so that a Network domain enabled there sees
+// every fetch the worker makes.
+export async function onServiceWorkers(browser, listen) {
+  const root = await browser.target().createCDPSession();
+  root.on('Target.attachedToTarget', async ({ sessionId, targetInfo }) => {
+    const session = root.connection().session(sessionId);
+    if (!session) return;
+    if (targetInfo.type === 'service_worker') await listen(session);
+    await session.send('Runtime.runIfWaitingForDebugger').catch(() => {});
+  });
+  await root.send('Target.setAutoAttach', {
+    autoAttach: true,
+    waitForDebuggerOnStart: true,
+    flatten: true,
+    filter: [{ type: 'service_worker' }],
+  });
+}
+
 // A page on the phone's viewport that keeps every console error and page error.
 export async function phonePage(browser) {
   const page = await browser.newPage();

@@ -1,7 +1,8 @@
 // The site server (web/serve.mjs) on a folder of its own: a file that fails to
 // open is answered with an error and the server goes on; a download cut short
 // closes its file; nothing is served from outside the folder through a link;
-// a port it cannot listen on ends it with one line.
+// a port it cannot listen on ends it with one line; validators and 304s, and
+// gzip for the text-like files.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -9,6 +10,7 @@ import http from 'node:http';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 import { repo, serve } from './harness.mjs';
 
@@ -38,6 +40,22 @@ function get(url) {
         res.on('end', () => resolve({ status: res.statusCode, body }));
       })
       .on('error', reject);
+  });
+}
+
+// Resolves to { status, headers, body } (body a Buffer, as sent) of a request.
+function request(url, { method = 'GET', headers = {} } = {}) {
+  return new Promise((resolve, reject) => {
+    http
+      .request(url, { method, headers }, (res) => {
+        const chunks = [];
+        res.on('data', (c) => chunks.push(c));
+        res.on('end', () =>
+          resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }),
+        );
+      })
+      .on('error', reject)
+      .end();
   });
 }
 
@@ -173,6 +191,108 @@ for (const name of ['stat', 'lstat', 'realpath']) {
       }
     } finally {
       holder.close();
+    }
+  });
+
+  test('an unchanged file is answered 304 to its ETag or date; a changed one has a new ETag', async () => {
+    const file = path.join(root, 'inner', 'changing.js');
+    fs.writeFileSync(file, 'one');
+    const server = await serve(root);
+    const url = server.url + 'inner/changing.js';
+    try {
+      const first = await request(url);
+      const { etag, 'last-modified': modified } = first.headers;
+      assert.equal(first.status, 200);
+      assert.equal(first.headers['cache-control'], 'no-cache');
+      assert.ok(etag && modified, JSON.stringify(first.headers));
+      for (const headers of [
+        { 'If-None-Match': etag },
+        { 'If-None-Match': `"other", W/${etag}` },
+        { 'If-Modified-Since': modified },
+      ]) {
+        const r = await request(url, { headers });
+        assert.equal(r.status, 304, JSON.stringify(headers));
+        assert.equal(r.body.length, 0);
+        assert.equal(r.headers.etag, etag);
+      }
+      // If-None-Match decides when both are sent.
+      assert.equal(
+        (
+          await request(url, {
+            headers: { 'If-None-Match': '"other"', 'If-Modified-Since': modified },
+          })
+        ).status,
+        200,
+      );
+      fs.writeFileSync(file, 'two, longer');
+      const changed = await request(url, { headers: { 'If-None-Match': etag } });
+      assert.equal(changed.status, 200);
+      assert.equal(changed.body.toString(), 'two, longer');
+      assert.notEqual(changed.headers.etag, etag);
+    } finally {
+      await server.stop();
+    }
+  });
+
+  test('text-like files go gzipped to a client that takes gzip, as their own entity', async () => {
+    const text = 'function f() { return 1; }\n'.repeat(200);
+    fs.writeFileSync(path.join(root, 'inner', 'code.js'), text);
+    fs.writeFileSync(path.join(root, 'inner', 'font.woff2'), text);
+    const server = await serve(root);
+    const url = server.url + 'inner/code.js';
+    try {
+      const plain = await request(url);
+      const gz = await request(url, { headers: { 'Accept-Encoding': 'br, gzip;q=0.8' } });
+      assert.equal(plain.headers['content-encoding'], undefined);
+      assert.equal(gz.headers['content-encoding'], 'gzip');
+      assert.equal(zlib.gunzipSync(gz.body).toString(), text);
+      assert.equal(Number(gz.headers['content-length']), gz.body.length);
+      assert.ok(gz.body.length < text.length / 4);
+      assert.notEqual(gz.headers.etag, plain.headers.etag);
+      for (const r of [plain, gz]) assert.equal(r.headers.vary, 'Accept-Encoding');
+      // Each encoding's ETag validates that encoding only.
+      const again = await request(url, {
+        headers: { 'Accept-Encoding': 'gzip', 'If-None-Match': gz.headers.etag },
+      });
+      assert.equal(again.status, 304);
+      const other = await request(url, { headers: { 'If-None-Match': gz.headers.etag } });
+      assert.equal(other.status, 200);
+      assert.equal(other.body.toString(), text);
+      for (const [rel, enc] of [
+        ['inner/code.js', 'gzip;q=0'],
+        ['inner/code.js', 'identity'],
+        ['inner/font.woff2', 'gzip'],
+      ]) {
+        const r = await request(server.url + rel, { headers: { 'Accept-Encoding': enc } });
+        assert.equal(r.headers['content-encoding'], undefined, `${rel} ${enc}`);
+        assert.equal(r.body.toString(), text, `${rel} ${enc}`);
+      }
+    } finally {
+      await server.stop();
+    }
+  });
+
+  test("HEAD answers a GET's headers without its body", async () => {
+    fs.writeFileSync(path.join(root, 'inner', 'page.html'), '<p>'.repeat(500));
+    const server = await serve(root);
+    try {
+      for (const headers of [{}, { 'Accept-Encoding': 'gzip' }]) {
+        const url = server.url + 'inner/page.html';
+        const get = await request(url, { headers });
+        const head = await request(url, { method: 'HEAD', headers });
+        assert.equal(head.status, 200);
+        assert.equal(head.body.length, 0);
+        for (const h of [
+          'content-type',
+          'content-length',
+          'content-encoding',
+          'etag',
+          'last-modified',
+        ])
+          assert.equal(head.headers[h], get.headers[h], `${h} ${JSON.stringify(headers)}`);
+      }
+    } finally {
+      await server.stop();
     }
   });
 });

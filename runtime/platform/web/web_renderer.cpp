@@ -45,9 +45,9 @@ WebRenderer::WebRenderer(const SpriteBank& sprites, const std::filesystem::path&
                         picture_url(s->look.under).c_str(), s->look.columns(s->frames),
                         css_color(s->look.color).c_str());
     }
-    // The page serves each font file by its name under fonts/.
+    // The page serves each font file under fonts/ as a WOFF2 of the characters the game draws.
     for (const auto& [name, font] : fonts_.all())
-        page_add_font(name.c_str(), ("fonts/" + font.file.filename().string()).c_str());
+        page_add_font(name.c_str(), ("fonts/" + font.file.stem().string() + ".woff2").c_str());
 }
 
 const std::string& WebRenderer::known(const std::string& font) const {
