@@ -12,8 +12,8 @@
 //    (script, canvas drawing, paint and commit) and the main thread's busy
 //    time from one drawn frame to the next; median, 99th percentile, and the
 //    frames the game's clock called for that were not drawn;
-// 4. after that stage: the page's renderer process's PSS, the wasm heap and
-//    the JS heap.
+// 4. after that stage: the page's renderer process's PSS (and its anonymous,
+//    shared-memory and file-backed parts), the wasm heap and the JS heap.
 // Pages 2-4 run on the tests' site, for its hooks.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -157,10 +157,17 @@ function frameTasks(trace) {
   return { pid, frameMs, busyMs, dropped: Math.max(0, 1 - marks.length / due) };
 }
 
-// Sum of Pss in a process's smaps_rollup, in bytes.
+// A process's proportional set size from its smaps_rollup, in bytes: the
+// whole, and its parts: anonymous (the page's own heaps and canvases), shared
+// memory (the frames handed to the compositor) and file-backed (chromium's
+// code, whose share depends on how many of its processes run at the time).
 function pss(pid) {
-  const m = /^Pss:\s+(\d+) kB/m.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
-  return m ? Number(m[1]) * 1024 : NaN;
+  const rollup = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+  const kb = (key) => {
+    const m = new RegExp(`^${key}:\\s+(\\d+) kB`, 'm').exec(rollup);
+    return m ? Number(m[1]) * 1024 : NaN;
+  };
+  return { all: kb('Pss'), anon: kb('Pss_Anon'), shmem: kb('Pss_Shmem'), file: kb('Pss_File') };
 }
 // Whether `pid` is a renderer under the browser process `root`.
 function isRendererOf(pid, root) {
@@ -246,7 +253,7 @@ try {
               `${(100 * r[rate].dropped).toFixed(0)}% dropped`,
           )
           .join('; ') +
-        `; PSS ${mb(r.memory.pss)}`,
+        `; PSS ${mb(r.memory.pss.all)}`,
     );
   }
   for (const rate of [1, 4]) {
@@ -260,8 +267,10 @@ try {
     );
   }
   const mem = (k) => median(stages.map((r) => r.memory[k]));
+  const part = (k) => mb(median(stages.map((r) => r.memory.pss[k])));
   console.log(
-    `after the stage: renderer PSS ${mb(mem('pss'))}, wasm heap ${mb(mem('wasm'))}, ` +
+    `after the stage: renderer PSS ${part('all')} (anonymous ${part('anon')}, ` +
+      `shared memory ${part('shmem')}, files ${part('file')}), wasm heap ${mb(mem('wasm'))}, ` +
       `JS heap ${mb(mem('js'))} (medians of ${runs} runs)`,
   );
 } finally {
